@@ -1,0 +1,366 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine() : previous_(g_engine) {
+  g_engine = this;
+  Time::Reset();
+}
+
+Engine::~Engine() {
+  // Objects first (their components may still talk to the modules), then tasks, then the modules.
+  for (auto* root : std::vector<GameObject*>(roots_)) Destroy(root);
+  FlushDestroyed();
+  scheduler_.Clear();
+  objects_.clear();
+  systems_.clear();
+  systemIndex_.clear();
+  if (g_engine == this) g_engine = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_engine) throw std::logic_error("engine: no engine is running");
+  return *g_engine;
+}
+
+bool Engine::HasCurrent() noexcept { return g_engine != nullptr; }
+
+void Engine::Guard(const char* what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(what) + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string(what) + ": unknown exception");
+  }
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  systemIndex_[type] = system.get();
+  auto pos = std::upper_bound(systems_.begin(), systems_.end(), system->Order(),
+                              [](int order, const auto& s) { return order < s->Order(); });
+  systems_.insert(pos, std::move(system));
+}
+
+// ---- objects ----------------------------------------------------------------------------------
+
+void Engine::Register(GameObject* go, std::unique_ptr<GameObject> owned) { objects_[go] = std::move(owned); }
+
+void Engine::AddRoot(GameObject* go) {
+  if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+}
+
+void Engine::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
+
+void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
+  std::function<void(GameObject*)> walk = [&](GameObject* go) {
+    fn(go);
+    for (auto* child : go->transform()->children()) walk(child->gameObject());
+  };
+  for (auto* root : std::vector<GameObject*>(roots_)) walk(root);
+}
+
+void Engine::OnBehaviourAdded(Behaviour* b) {
+  behaviours_.emplace_back(b);
+  if (building())
+    pendingActivation_.emplace_back(b);
+  else if (b->gameObject()->activeInHierarchy())
+    Activate(b);
+}
+
+void Engine::ActivatePending() {
+  auto pending = std::move(pendingActivation_);
+  pendingActivation_.clear();
+  for (auto& r : pending) {
+    Behaviour* b = r.get();
+    if (b && b->gameObject()->activeInHierarchy() && !b->gameObject()->destroying()) Activate(b);
+  }
+}
+
+void Engine::Activate(Behaviour* b) {
+  if (building()) {
+    pendingActivation_.emplace_back(b);
+    return;
+  }
+  Ref<Behaviour> ref(b);
+  if (!b->awoken) {
+    b->awoken = true;
+    Guard("Awake", [&] { b->Awake(); });
+  }
+  if (ref && b->enabled() && !b->enabledCalled && b->gameObject()->activeInHierarchy()) {
+    b->enabledCalled = true;
+    Guard("OnEnable", [&] { b->OnEnable(); });
+  }
+}
+
+void Engine::Deactivate(Behaviour* b) {
+  if (b->enabledCalled) {
+    b->enabledCalled = false;
+    Guard("OnDisable", [&] { b->OnDisable(); });
+  }
+  if (!b->gameObject()->activeInHierarchy()) scheduler_.StopOwner(b->id(), true);
+}
+
+void Engine::Destroy(Object* object, double delaySeconds) {
+  if (!object) return;
+  if (delaySeconds > 0) {
+    pendingDestroy_.push_back({object->id(), Time::time + delaySeconds});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroying_) return;
+    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+      g->destroying_ = true;
+      for (auto* c : g->transform()->children()) mark(c->gameObject());
+    };
+    mark(go);
+  }
+  pendingDestroy_.push_back({object->id(), -1});
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  GameObject* root = go->transform()->root()->gameObject();
+  root->sceneIndex_ = -1;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+  GameObject* made = nullptr;
+  {
+    BuildScope scope(*this);
+    made = prefab(parent);
+  }
+  return made;
+}
+
+void Engine::FlushDestroyed() {
+  // Destroying may destroy more (OnDestroy of one object destroying another): loop until quiet.
+  for (int round = 0; round < 64; ++round) {
+    std::vector<ObjectId> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroy_) {
+      if (p.at < 0 || Time::time >= p.at)
+        due.push_back(p.id);
+      else
+        later.push_back(p);
+    }
+    pendingDestroy_.swap(later);
+    if (due.empty()) return;
+    for (auto id : due) {
+      Object* o = Object::Resolve(id);
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyNow(go);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(c);
+    }
+  }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (dynamic_cast<Transform*>(c)) return;  // a Transform goes only with its object
+  GameObject* go = c->gameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (b->enabledCalled) {
+      b->enabledCalled = false;
+      Guard("OnDisable", [&] { b->OnDisable(); });
+    }
+    if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
+    scheduler_.StopOwner(b->id());
+  }
+  Guard("destroy", [&] { c->OnDetaching(); });
+  go->RemoveComponent(c);
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  // Children go first, deepest first, like the engine we replace.
+  std::vector<Ref<GameObject>> order;
+  std::function<void(GameObject*)> collect = [&](GameObject* g) {
+    for (auto* c : g->transform()->children()) collect(c->gameObject());
+    order.emplace_back(g);
+  };
+  collect(go);
+  for (auto& r : order) {
+    GameObject* g = r.get();
+    if (!g) continue;
+    g->destroying_ = true;
+    for (auto& comp : g->components_) {
+      auto* b = dynamic_cast<Behaviour*>(comp.get());
+      if (!b) continue;
+      if (b->enabledCalled) {
+        b->enabledCalled = false;
+        Guard("OnDisable", [&] { b->OnDisable(); });
+      }
+    }
+    for (auto& comp : g->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+        if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
+        scheduler_.StopOwner(b->id());
+      }
+    }
+    for (auto& comp : g->components_) Guard("destroy", [&] { comp->OnDetaching(); });
+  }
+  if (go->transform()->parent()) {
+    go->transform()->Detach();
+  } else {
+    RemoveRoot(go);
+  }
+  for (auto& r : order) {
+    GameObject* g = r.get();
+    if (!g) continue;
+    RemoveRoot(g);
+    objects_.erase(g);  // deletes it and its components
+  }
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
+  scenes_[buildIndex] = {std::move(name), std::move(build)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+  if (!scenes_.count(buildIndex)) {
+    Log::Error("scene: no scene with build index " + std::to_string(buildIndex) + " is registered");
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+  if (!scenes_.count(buildIndex)) throw std::invalid_argument("scene: no scene with build index " + std::to_string(buildIndex));
+  DoSceneLoad(buildIndex);
+}
+
+std::string Engine::activeSceneName() const {
+  auto it = scenes_.find(activeScene_);
+  return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void Engine::DoSceneLoad(int buildIndex) {
+  for (auto& s : systems_) s->OnSceneUnloading();
+  for (auto* root : std::vector<GameObject*>(roots_))
+    if (root->sceneIndex_ != -1) Destroy(root);
+  FlushDestroyed();
+  activeScene_ = buildIndex;
+  fixedAccumulator_ = 0;
+  {
+    BuildScope scope(*this);
+    Guard("scene", [&] { scenes_.at(buildIndex).build(); });
+  }
+  for (auto& s : systems_) s->OnSceneLoaded(buildIndex);
+  Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
+  AsyncOperation op;
+  auto& e = Engine::Current();
+  e.LoadScene(buildIndex);
+  e.pendingAsync_.push_back(op.done);
+  return op;
+}
+
+// ---- the frame --------------------------------------------------------------------------------
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+  // A snapshot of the count: behaviours made during this pass wait for the next frame.
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->started && b->isActiveAndEnabled()) f(b);
+  }
+}
+
+void Engine::StartPending() {
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && !b->started && b->awoken && b->isActiveAndEnabled()) {
+      b->started = true;
+      Guard("Start", [&] { b->Start(); });
+    }
+  }
+}
+
+void Engine::Frame(float realDelta) {
+  float capped = std::min(realDelta, 1.0f / 3.0f);
+  Time::unscaledDeltaTime = realDelta;
+  Time::deltaTime = capped * Time::timeScale;
+  Time::time += Time::deltaTime;
+  Time::unscaledTime += realDelta;
+  Time::realtimeSinceStartup += realDelta;
+  ++Time::frameCount;
+
+  // 1. input, requests
+  for (auto& s : systems_) s->EarlyFrame();
+
+  // 2. physics in fixed steps of game time
+  StartPending();
+  fixedAccumulator_ += Time::deltaTime;
+  float frameDelta = Time::deltaTime;
+  while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    Time::inFixedStep = true;
+    Time::deltaTime = Time::fixedDeltaTime;
+    ForEachBehaviour([](Behaviour* b) { Guard("FixedUpdate", [&] { b->FixedUpdate(); }); });
+    for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime);
+    Time::inFixedStep = false;
+    Time::deltaTime = frameDelta;
+  }
+
+  // 3. pointer
+  for (auto& s : systems_) s->Pointer();
+
+  // 4. start, update
+  StartPending();
+  ForEachBehaviour([](Behaviour* b) { Guard("Update", [&] { b->Update(); }); });
+
+  // 5. tasks, then tweens
+  for (auto& s : systems_) s->BeforeTasks();
+  scheduler_.ResumeDue();
+  for (auto& s : systems_) s->AfterTasks();
+
+  // 6. late update, draw
+  ForEachBehaviour([](Behaviour* b) { Guard("LateUpdate", [&] { b->LateUpdate(); }); });
+  for (auto& s : systems_) s->Render();
+
+  // 7. end of frame
+  EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+  FlushDestroyed();
+  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  if (pendingScene_ >= 0) {
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    DoSceneLoad(index);
+    for (auto& d : pendingAsync_) *d = true;
+    pendingAsync_.clear();
+  }
+}
+
+void Engine::RunFor(double seconds, float frameDelta) {
+  // Counted in frames, not game time, so a stopped clock (time scale 0) cannot hang the caller.
+  int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameDelta - 1e-6)));
+  RunFrames(frames, frameDelta);
+}
+
+void Engine::RunFrames(int count, float frameDelta) {
+  for (int i = 0; i < count && !quitRequested_; ++i) Frame(frameDelta);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+}

@@ -1,0 +1,208 @@
+#pragma once
+// Engine: owns the scene objects, the task scheduler and the engine modules, and runs one frame:
+//
+//   1. EarlyFrame: pump input (window events or the automation script), poll web requests
+//   2. Physics: Start for new behaviours; while accumulated game time >= 0.02 s:
+//      FixedUpdate -> module FixedStep (step the world, deliver trigger/contact events)
+//   3. Pointer: press/release on colliders, UI clicks
+//   4. Start for behaviours that have not started, then Update
+//   5. Resume tasks whose wait is over (BeforeTasks/AfterTasks: tweens step after the tasks)
+//   6. LateUpdate, then Render (windowed only)
+//   7. End of frame: destroy what was destroyed (or whose delay ran out), then a pending scene load
+//
+// Game-time frame length is min(real, 1/3 s) * Time::timeScale; headless runs pass a fixed 1/60 s.
+// An exception escaping a callback is logged and ends only that callback.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Scheduler.h"
+
+/// A module of the engine (physics, UI, input, audio, net) with hooks into the frame phases.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  /// Lower runs first within each phase.
+  [[nodiscard]] virtual int Order() const { return 0; }
+  virtual void EarlyFrame() {}
+  virtual void FixedStep(float /*dt*/) {}
+  virtual void Pointer() {}
+  virtual void BeforeTasks() {}
+  virtual void AfterTasks() {}
+  virtual void Render() {}
+  /// Called before the objects of the old scene are destroyed by a scene load.
+  virtual void OnSceneUnloading() {}
+  virtual void OnSceneLoaded(int /*buildIndex*/) {}
+};
+
+using Prefab = std::function<GameObject*(Transform* parent)>;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine; throws std::logic_error when there is none.
+  static Engine& Current();
+  static bool HasCurrent() noexcept;
+
+  /// Runs one frame of `realDelta` seconds of real time (see the order above).
+  void Frame(float realDelta);
+  /// Runs ceil(seconds / frameDelta) frames (at least one), whatever the time scale.
+  void RunFor(double seconds, float frameDelta = 1.0f / 60.0f);
+  void RunFrames(int count, float frameDelta = 1.0f / 60.0f);
+
+  Scheduler& scheduler() noexcept { return scheduler_; }
+
+  template <class T>
+  T& GetSystem() {
+    if (auto* s = FindSystem<T>()) return *s;
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    AddSystem(typeid(T), std::move(owned));
+    return *raw;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systemIndex_.find(typeid(T));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Objects.
+  void Destroy(Object* object, double delaySeconds = 0);
+  void DontDestroyOnLoad(GameObject* go);
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  [[nodiscard]] const std::vector<GameObject*>& roots() const noexcept { return roots_; }
+  /// Every object depth-first in hierarchy order (inactive ones too).
+  void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+
+  // Scenes.
+  using SceneBuilder = std::function<void()>;
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
+  /// Replaces the active scene at the end of this frame; persistent objects stay.
+  void LoadScene(int buildIndex);
+  /// Loads at once (for start-up and tests), not at the end of a frame.
+  void LoadSceneNow(int buildIndex);
+  [[nodiscard]] int activeSceneIndex() const noexcept { return activeScene_; }
+  [[nodiscard]] std::string activeSceneName() const;
+  [[nodiscard]] bool loadPending() const noexcept { return pendingScene_ >= 0; }
+
+  /// While building (a scene or a prefab) Awake/OnEnable wait until the whole tree is made.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+    ~BuildScope() {
+      if (--e_.buildDepth_ == 0) e_.ActivatePending();
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& e_;
+  };
+
+  /// Tells every active behaviour the app was paused or resumed, or lost or got focus.
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  void RequestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
+  [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
+  [[nodiscard]] int exitCode() const noexcept { return exitCode_; }
+
+  /// Runs a callback with the engine's error rule: an exception is logged, never passed on.
+  static void Guard(const char* what, const std::function<void()>& fn);
+
+  // Engine-internal, used by GameObject and Behaviour.
+  void Register(GameObject* go, std::unique_ptr<GameObject> owned);
+  void AddRoot(GameObject* go);
+  void RemoveRoot(GameObject* go);
+  void OnBehaviourAdded(Behaviour* b);
+  void Activate(Behaviour* b);
+  void Deactivate(Behaviour* b);
+  [[nodiscard]] bool building() const noexcept { return buildDepth_ > 0; }
+
+ private:
+  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void ActivatePending();
+  void StartPending();
+  void EndOfFrame();
+  void FlushDestroyed();
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void DoSceneLoad(int buildIndex);
+  template <class F>
+  void ForEachBehaviour(F&& f);
+
+  Scheduler scheduler_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Ref<Behaviour>> behaviours_;
+  std::vector<Ref<Behaviour>> pendingActivation_;
+  struct PendingDestroy {
+    ObjectId id;
+    double at;  // game time
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+  };
+  std::unordered_map<int, SceneEntry> scenes_;
+  int activeScene_ = 0;
+  int pendingScene_ = -1;
+  std::vector<std::shared_ptr<bool>> pendingAsync_;
+  friend class SceneManager;
+  int buildDepth_ = 0;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  int exitCode_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+// The engine we replace reaches these as free functions; so do we.
+inline void Destroy(Object* object, double delaySeconds = 0) { Engine::Current().Destroy(object, delaySeconds); }
+inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+  return Engine::Current().Instantiate(prefab, parent);
+}
+
+/// Active, enabled-or-not components of type T on active objects, in hierarchy order.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  Engine::Current().ForEachObject([&](GameObject* go) {
+    if (go->destroying() || (!includeInactive && !go->activeInHierarchy())) return;
+    for (auto* c : go->GetComponents<T>()) out.push_back(c);
+  });
+  return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+/// Scene loading by build index, as the game calls it.
+struct AsyncOperation {
+  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  [[nodiscard]] bool isDone() const { return *done; }
+};
+
+class SceneManager {
+ public:
+  static void LoadScene(int buildIndex) { Engine::Current().LoadScene(buildIndex); }
+  static AsyncOperation LoadSceneAsync(int buildIndex);
+  static int GetActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
+  static std::string GetActiveSceneName() { return Engine::Current().activeSceneName(); }
+  /// Reloads the active scene at the end of the frame.
+  static void ReloadActiveScene() { LoadScene(GetActiveSceneIndex()); }
+};

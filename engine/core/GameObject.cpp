@@ -1,0 +1,117 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Allocate(std::string name) {
+  auto& e = Engine::Current();
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* go = owned.get();
+  go->sceneIndex_ = e.activeSceneIndex();
+  e.Register(go, std::move(owned));
+  return go;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith<Transform>(std::move(name), parent); }
+
+void GameObject::InstallTransform(std::unique_ptr<Transform> t, Transform* parent) {
+  transform_ = t.get();
+  t->gameObject_ = this;
+  components_.push_back(std::move(t));
+  if (parent) {
+    transform_->parent_ = parent;
+    parent->children_.push_back(transform_);
+    sceneIndex_ = parent->gameObject()->sceneIndex_;
+  } else {
+    Engine::Current().AddRoot(this);
+  }
+}
+
+bool GameObject::activeInHierarchy() const noexcept {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+int GameObject::sceneIndex() const {
+  return transform_->parent() ? transform_->root()->gameObject()->sceneIndex_ : sceneIndex_;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  bool before = activeInHierarchy();
+  activeSelf_ = value;
+  bool after = activeInHierarchy();
+  if (before != after) PropagateActive(after);
+}
+
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+  if (transform_->parent()) {
+    Engine::Current().RemoveRoot(this);
+  } else {
+    sceneIndex_ = Engine::Current().activeSceneIndex();
+    Engine::Current().AddRoot(this);
+  }
+  bool now = activeInHierarchy();
+  if (now != wasActiveInHierarchy) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool active) {
+  auto& e = Engine::Current();
+  // Work on a copy: a callback may add or remove components or children.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    Component* c = r.get();
+    if (!c) continue;
+    c->OnActiveChanged(active);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (active)
+        e.Activate(b);
+      else
+        e.Deactivate(b);
+    }
+  }
+  std::vector<Ref<GameObject>> kids;
+  for (auto* t : transform_->children()) kids.emplace_back(t->gameObject());
+  for (auto& k : kids)
+    if (k && k->activeSelf_ && k->activeInHierarchy() == active) k->PropagateActive(active);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  raw->OnAttached();
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) Engine::Current().OnBehaviourAdded(b);
+}
+
+void GameObject::RemoveComponent(Component* c) {
+  auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+  if (it != components_.end()) components_.erase(it);
+}
+
+int GameObject::RootSiblingIndex() const {
+  auto& roots = Engine::Current().roots();
+  return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  GameObject* found = nullptr;
+  Engine::Current().ForEachObject([&](GameObject* go) {
+    if (!found && go->name == name && go->activeInHierarchy() && !go->destroying()) found = go;
+  });
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  Engine::Current().ForEachObject([&](GameObject* go) {
+    if (go->tag == tag && go->activeInHierarchy() && !go->destroying()) out.push_back(go);
+  });
+  return out;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// GameObject: a named scene object with a tag, a layer, an active flag, its components and (through
+// its Transform) ordered children. Objects are owned by the Engine; hold Ref<GameObject> to keep one.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class Engine;
+
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+
+  /// Makes an active object in the active scene, under `parent` when given.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  /// Same, with a Transform subclass (RectTransform for UI objects).
+  template <class TransformT>
+  static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+    auto* go = Allocate(std::move(name));
+    go->InstallTransform(std::make_unique<TransformT>(), parent);
+    return go;
+  }
+  /// The first active object with this name, searching every loaded scene.
+  static GameObject* Find(const std::string& name);
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  [[nodiscard]] Transform* transform() const noexcept { return transform_; }
+  [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
+  [[nodiscard]] bool activeInHierarchy() const noexcept;
+  void SetActive(bool value);
+  [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
+  /// True from Destroy() until the object is gone at the end of the frame.
+  [[nodiscard]] bool destroying() const noexcept { return destroying_; }
+  [[nodiscard]] std::string DebugName() const override { return "GameObject \"" + name + "\""; }
+  /// Build index of the scene this object belongs to; -1 once kept across loads.
+  [[nodiscard]] int sceneIndex() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto* child : transform_->children())
+      if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept { return components_; }
+
+  // Engine-internal.
+  void OnParentChanged(bool wasActiveInHierarchy);
+  [[nodiscard]] int RootSiblingIndex() const;
+  void RemoveComponent(Component* c);
+
+ private:
+  friend class Engine;
+  explicit GameObject(std::string name);
+  static GameObject* Allocate(std::string name);
+  void InstallTransform(std::unique_ptr<Transform> t, Transform* parent);
+  void Attach(std::unique_ptr<Component> c);
+  void PropagateActive(bool active);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* child : transform_->children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
+  }
+
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  int sceneIndex_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}

@@ -1,0 +1,109 @@
+#include "engine/core/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+LogLevel g_stderrLevel = LogLevel::Warning;
+int g_nextId = 1;
+}  // namespace
+
+const char* ToString(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+std::mutex& Log::Mutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<Log::Entry>& Log::Sinks() {
+  static std::vector<Entry> sinks;
+  return sinks;
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogLine line{level, std::string(text)};
+  std::vector<Entry> sinks;
+  {
+    std::lock_guard lock(Mutex());
+    sinks = Sinks();
+  }
+  if (level >= g_stderrLevel) std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
+  for (auto& e : sinks) e.sink->Write(line);
+}
+
+int Log::AddSink(std::shared_ptr<LogSink> sink) {
+  std::lock_guard lock(Mutex());
+  int id = g_nextId++;
+  Sinks().push_back({id, std::move(sink)});
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  std::lock_guard lock(Mutex());
+  auto& s = Sinks();
+  std::erase_if(s, [id](const Entry& e) { return e.id == id; });
+}
+
+void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
+
+FileLogSink::FileLogSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+
+FileLogSink::~FileLogSink() {
+  if (file_) std::fclose(file_);
+}
+
+void FileLogSink::Write(const LogLine& line) {
+  if (!file_) return;
+  auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+  std::fprintf(file_, "%s [%s] %s\n", stamp, ToString(line.level), line.text.c_str());
+  std::fflush(file_);
+}
+
+void RecordingLogSink::Write(const LogLine& line) {
+  std::lock_guard lock(mutex_);
+  lines_.push_back(line);
+}
+
+std::vector<LogLine> RecordingLogSink::lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+bool RecordingLogSink::Contains(std::string_view fragment, LogLevel level) const {
+  std::lock_guard lock(mutex_);
+  for (auto& l : lines_)
+    if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+int RecordingLogSink::Count(std::string_view fragment) const {
+  std::lock_guard lock(mutex_);
+  int n = 0;
+  for (auto& l : lines_)
+    if (l.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+void RecordingLogSink::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+ScopedLogRecorder::ScopedLogRecorder() : sink_(std::make_shared<RecordingLogSink>()), id_(Log::AddSink(sink_)) {}
+ScopedLogRecorder::~ScopedLogRecorder() { Log::RemoveSink(id_); }

@@ -1,0 +1,153 @@
+#include "engine/core/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char* TypeName(const nlohmann::json& j) {
+  if (j.is_boolean()) return "a boolean";
+  if (j.is_number_integer()) return "a whole number";
+  if (j.is_number()) return "a number";
+  if (j.is_string()) return "a text";
+  if (j.is_object()) return "an object";
+  if (j.is_array()) return "a list";
+  return "null";
+}
+
+// Integers are acceptable where a float is expected; nothing else converts.
+bool SameKind(const nlohmann::json& want, const nlohmann::json& got) {
+  if (want.is_number_float()) return got.is_number();
+  if (want.is_number_integer()) return got.is_number_integer();
+  return want.type() == got.type();
+}
+
+std::vector<std::string> SplitKey(const std::string& key) {
+  std::vector<std::string> parts;
+  std::stringstream ss(key);
+  std::string part;
+  while (std::getline(ss, part, '.')) parts.push_back(part);
+  return parts;
+}
+
+const nlohmann::json* Find(const nlohmann::json& doc, const std::string& key) {
+  const nlohmann::json* cur = &doc;
+  for (auto& p : SplitKey(key)) {
+    if (!cur->is_object()) return nullptr;
+    auto it = cur->find(p);
+    if (it == cur->end()) return nullptr;
+    cur = &*it;
+  }
+  return cur;
+}
+
+Settings& CurrentStorage() {
+  static Settings s;
+  return s;
+}
+
+}  // namespace
+
+Settings Settings::LoadDefaults(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw SettingsError("settings: cannot read " + path);
+  try {
+    return Settings(nlohmann::json::parse(in));
+  } catch (const nlohmann::json::exception& e) {
+    throw SettingsError("settings: " + path + " is not valid JSON: " + e.what());
+  }
+}
+
+void Settings::MergeFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return;
+  nlohmann::json user;
+  try {
+    user = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    throw SettingsError("settings: " + path + " is not valid JSON: " + e.what());
+  }
+  if (!user.is_object()) throw SettingsError("settings: " + path + " must hold a JSON object");
+  MergeInto(doc_, user, "");
+}
+
+void Settings::MergeInto(nlohmann::json& target, const nlohmann::json& source, const std::string& prefix) {
+  for (auto it = source.begin(); it != source.end(); ++it) {
+    std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    auto t = target.find(it.key());
+    if (t == target.end()) throw SettingsError("settings: unknown key \"" + key + "\"");
+    if (t->is_object() && it->is_object()) {
+      MergeInto(*t, *it, key);
+      continue;
+    }
+    if (!SameKind(*t, *it))
+      throw SettingsError("settings: \"" + key + "\" must be " + TypeName(*t) + ", not " + TypeName(*it));
+    *t = *it;
+  }
+}
+
+void Settings::Set(const std::string& assignment) {
+  auto eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0)
+    throw SettingsError("settings: expected key=value, got \"" + assignment + "\"");
+  std::string key = assignment.substr(0, eq);
+  std::string text = assignment.substr(eq + 1);
+  const nlohmann::json* existing = Find(doc_, key);
+  if (!existing || existing->is_object()) throw SettingsError("settings: unknown key \"" + key + "\"");
+  nlohmann::json value;
+  if (existing->is_string()) {
+    value = text;
+  } else {
+    value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded())
+      throw SettingsError("settings: \"" + key + "\" must be " + TypeName(*existing) + ", not \"" + text + "\"");
+  }
+  Set(key, value);
+}
+
+void Settings::Set(const std::string& key, const nlohmann::json& value) {
+  auto parts = SplitKey(key);
+  nlohmann::json* cur = &doc_;
+  for (auto& p : parts) {
+    if (!cur->is_object() || !cur->contains(p)) throw SettingsError("settings: unknown key \"" + key + "\"");
+    cur = &(*cur)[p];
+  }
+  if (!SameKind(*cur, value))
+    throw SettingsError("settings: \"" + key + "\" must be " + TypeName(*cur) + ", not " + TypeName(value));
+  *cur = value;
+}
+
+const nlohmann::json& Settings::At(const std::string& key) const {
+  const nlohmann::json* j = Find(doc_, key);
+  if (!j) throw SettingsError("settings: unknown key \"" + key + "\"");
+  return *j;
+}
+
+bool Settings::Has(const std::string& key) const { return Find(doc_, key) != nullptr; }
+
+std::string Settings::GetString(const std::string& key) const {
+  auto& j = At(key);
+  if (!j.is_string()) throw SettingsError("settings: \"" + key + "\" is not a text");
+  return j.get<std::string>();
+}
+
+int Settings::GetInt(const std::string& key) const {
+  auto& j = At(key);
+  if (!j.is_number_integer()) throw SettingsError("settings: \"" + key + "\" is not a whole number");
+  return j.get<int>();
+}
+
+double Settings::GetDouble(const std::string& key) const {
+  auto& j = At(key);
+  if (!j.is_number()) throw SettingsError("settings: \"" + key + "\" is not a number");
+  return j.get<double>();
+}
+
+bool Settings::GetBool(const std::string& key) const {
+  auto& j = At(key);
+  if (!j.is_boolean()) throw SettingsError("settings: \"" + key + "\" is not a boolean");
+  return j.get<bool>();
+}
+
+Settings& Settings::Current() { return CurrentStorage(); }
+void Settings::SetCurrent(Settings s) { CurrentStorage() = std::move(s); }

@@ -1,0 +1,45 @@
+#pragma once
+// Settings: every host, key, IV, identifier and address the game needs. settings.json at the repository
+// root is the schema and the defaults; a user file and --set overrides may only change keys it has, with
+// values of the same JSON type. Keys are dotted paths into the document ("net.caFile").
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Settings {
+ public:
+  Settings() = default;
+  explicit Settings(nlohmann::json defaults) : doc_(std::move(defaults)) {}
+
+  /// Reads the defaults document; throws SettingsError naming the file on a read or parse failure.
+  static Settings LoadDefaults(const std::string& path);
+  /// Applies a user file over the current values (a missing file is not an error).
+  void MergeFile(const std::string& path);
+  /// Applies "key=value"; the value is read as the JSON type the key already has.
+  void Set(const std::string& assignment);
+  void Set(const std::string& key, const nlohmann::json& value);
+
+  std::string GetString(const std::string& key) const;
+  int GetInt(const std::string& key) const;
+  double GetDouble(const std::string& key) const;
+  bool GetBool(const std::string& key) const;
+  bool Has(const std::string& key) const;
+  const nlohmann::json& At(const std::string& key) const;
+  const nlohmann::json& Document() const { return doc_; }
+
+  /// The settings the running game uses. Tests may replace them.
+  static Settings& Current();
+  static void SetCurrent(Settings s);
+
+ private:
+  void MergeInto(nlohmann::json& target, const nlohmann::json& source, const std::string& prefix);
+  nlohmann::json doc_ = nlohmann::json::object();
+};
