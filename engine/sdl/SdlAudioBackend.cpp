@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlInit.h"
 
 namespace {
 constexpr int kFirstChannels = 16;
@@ -18,13 +19,10 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("sdl: no audio: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!SdlStart(SDL_INIT_AUDIO, "audio")) return nullptr;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("sdl: cannot open the audio device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SdlStop(SDL_INIT_AUDIO);
     return nullptr;
   }
   int frequency = 0, channels = 0;
@@ -41,7 +39,7 @@ SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SdlStop(SDL_INIT_AUDIO);
 }
 
 double SdlAudioBackend::PlayedMs() const {

@@ -13,6 +13,7 @@
 #include "engine/render/UiDrawer.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/sdl/SdlFrameHooks.h"
+#include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlKeys.h"
 #include "engine/ui/UiSystem.h"
 
@@ -26,19 +27,12 @@ bool HasDisplay() {
 
 }  // namespace
 
-// Under LeakSanitizer (the test build): libdbus, which SDL's video start-up connects through, keeps
-// a read buffer for the life of the process that nothing can free. Not ours to fix, so not reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
   if (!HasDisplay()) {
     Log::Warning("sdl: no display (DISPLAY and WAYLAND_DISPLAY are unset); running without a window");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Warning(std::string("sdl: cannot start video: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!SdlStart(SDL_INIT_VIDEO, "video")) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Drawing in software: show the frame with a plain window surface, not through a GL context.
   if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -47,7 +41,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
                                         options.width, options.height, flags);
   if (!window) {
     Log::Warning(std::string("sdl: cannot open a window: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlStop(SDL_INIT_VIDEO);
     return nullptr;
   }
   int driver = -1;
@@ -64,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
   if (!renderer) {
     Log::Warning(std::string("sdl: cannot make a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlStop(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_RendererInfo info;
@@ -87,7 +81,7 @@ SdlWindow::~SdlWindow() {
   renderer_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SdlStop(SDL_INIT_VIDEO);
 }
 
 void SdlWindow::Attach(Engine& engine) {

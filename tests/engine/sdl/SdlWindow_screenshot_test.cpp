@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Render.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -42,6 +44,15 @@ struct ScreenshotScene {
     r->size = size;
     r->material = m;
     return r;
+  }
+
+  /// An element under `parent` centred at canvas point `at` (the canvas centre is 0, 0).
+  static GameObject* AddUi(const char* name, Transform* parent, glm::vec2 at, glm::vec2 size) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(at);
+    return go;
   }
 
   std::string Shoot(const std::string& name) {
@@ -122,4 +133,135 @@ TEST(SdlScreenshot, WorldShapesAndUiPanel) {
   EXPECT_GT(c.r, 180);
   EXPECT_LT(c.g, 110);
   EXPECT_TRUE(Near(png.At(305 + 44, 240), 252, 237, 204, 4));
+}
+
+TEST(SdlScreenshot, SpritesFillsAndParticles) {
+  SKIP_WITHOUT_DISPLAY();
+  // A world background: a 2 x 64 picture from sky blue at the top to pale green at the bottom,
+  // stretched over the whole view (10 world units high, 80 px each).
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 2; ++x) {
+      float k = static_cast<float>(y) / 63.0f;
+      px.insert(px.end(), {static_cast<std::uint8_t>(120 + 90 * k), static_cast<std::uint8_t>(190 + 40 * k),
+                           static_cast<std::uint8_t>(240 - 60 * k), 255});
+    }
+  auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+  bg->sprite = Sprite::Create("bg", Texture::Create(2, 64, px), {0.5f, 0.5f}, 6.4f);
+  bg->transform()->localScale = {20.0f, 1.0f, 1.0f};
+  bg->sortingOrder = -10;
+
+  auto* fx = GameObject::Create("fx");
+  fx->transform()->localPosition = {0, 3, 0};
+  auto* burst = fx->AddComponent<ParticleSystem>();
+  burst->startColor = {1.0f, 0.55f, 0.2f, 1.0f};
+  burst->Play();
+
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  Canvas::ForceUpdateCanvases();
+  // Canvas scale 0.625: canvas point (x, y) is screen pixel (225 + 0.625x, 400 - 0.625y).
+  auto* track = ScreenshotScene::AddUi("Track", canvasGo->transform(), {0, 300}, {480, 48})->AddComponent<Image>();
+  track->color = {0.82f, 0.84f, 0.88f, 1};
+  track->cornerRadius = 24;
+  auto* bar = ScreenshotScene::AddUi("Bar", track->transform(), {0, 0}, {480, 48})->AddComponent<Image>();
+  bar->color = {0.35f, 0.78f, 0.36f, 1};
+  bar->cornerRadius = 24;
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0.5f);
+
+  auto disc = Texture::Create(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      float d = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f);
+      auto i = static_cast<std::size_t>((y * 64 + x) * 4);
+      disc->rgba[i] = disc->rgba[i + 1] = disc->rgba[i + 2] = 255;
+      disc->rgba[i + 3] = static_cast<std::uint8_t>(std::clamp(32.0f - d, 0.0f, 1.0f) * 255);
+    }
+  auto* timer = ScreenshotScene::AddUi("Timer", canvasGo->transform(), {0, -100}, {200, 200})->AddComponent<Image>();
+  timer->sprite = Sprite::Create("disc", disc);
+  timer->color = {0.98f, 0.6f, 0.15f, 1};
+  timer->type = Image::Type::Filled;
+  timer->fillMethod = Image::FillMethod::Radial360;
+  timer->fillOrigin = 2;  // top
+  timer->fillClockwise = true;
+  timer->SetFillAmount(0.25f);
+
+  auto* caption = ScreenshotScene::AddUi("Caption", canvasGo->transform(), {0, -400}, {600, 160})->AddComponent<Text>();
+  caption->text = "Pull the pins to drop every ball into the cup!";
+  caption->fontSize = 44;
+
+  scene.engine.RunFrames(4);
+  Png png(scene.Shoot("fills_and_sprites.png"));
+  ASSERT_NE(png.s, nullptr);
+  // The background picture: bluer at the top, greener at the bottom.
+  auto top = png.At(20, 20), bottom = png.At(20, 780);
+  EXPECT_GT(top.b, bottom.b + 40);
+  EXPECT_GT(bottom.r, top.r + 60);
+  // Half a bar: green on the left half of the track, the track's grey on the right.
+  EXPECT_TRUE(Near(png.At(120, 212), 89, 199, 92));
+  EXPECT_TRUE(Near(png.At(330, 212), 209, 214, 224));
+  // A quarter of the timer from the top, clockwise: the upper right quarter only.
+  EXPECT_TRUE(Near(png.At(255, 432), 250, 153, 38));
+  EXPECT_FALSE(Near(png.At(195, 432), 250, 153, 38, 60));
+  EXPECT_FALSE(Near(png.At(255, 492), 250, 153, 38, 60));
+}
+
+namespace {
+struct FocusRecorder : Behaviour {
+  std::vector<std::string> calls;
+  void OnApplicationFocus(bool f) override { calls.push_back(f ? "focus" : "unfocus"); }
+  void OnApplicationPause(bool p) override { calls.push_back(p ? "pause" : "resume"); }
+};
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event WindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  return e;
+}
+
+SDL_Event MouseButton(bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+}  // namespace
+
+TEST(SdlEvents, PointerFocusAndQuitReachTheEngine) {
+  SKIP_WITHOUT_DISPLAY();
+  Input::Reset();
+  auto* rec = GameObject::Create("rec")->AddComponent<FocusRecorder>();
+  scene.engine.RunFrames(1);
+
+  // Window pixels have y down; the game's screen points have their origin at the bottom-left.
+  Push(MouseButton(true, 100, 700));
+  scene.engine.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(glm::vec2(Input::mousePosition()), glm::vec2(100, 100));
+  Push(MouseButton(false, 110, 690));
+  scene.engine.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(glm::vec2(Input::mousePosition()), glm::vec2(110, 110));
+
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  scene.engine.RunFrames(1);
+  EXPECT_EQ(rec->calls, (std::vector<std::string>{"unfocus", "pause", "resume", "focus"}));
+
+  EXPECT_FALSE(scene.engine.quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  scene.engine.RunFrames(1);
+  EXPECT_TRUE(scene.engine.quitRequested());
+  EXPECT_EQ(scene.engine.exitCode(), 0);
+  Input::Reset();
 }
