@@ -38,8 +38,6 @@ struct TextRun {
   TextAlignH alignH = TextAlignH::Center;
   TextAlignV alignV = TextAlignV::Middle;
   bool wrap = true;
-  /// Shrinks the font (down to half) until the text fits the rect.
-  bool autoSize = false;
 };
 
 struct DrawItem {

@@ -78,6 +78,7 @@ void SdlRenderer::EndFrame() {
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
+  std::erase_if(layouts_, [&](auto& kv) { return frame_ - kv.second.lastUsed >= kKeepFrames; });
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -153,35 +154,35 @@ void SdlRenderer::DrawCoin(glm::vec2 center, float radius, float alpha) {
   for (const auto& item : coin.items()) DrawTriangles(item);
 }
 
+const SdlRenderer::LaidOut* SdlRenderer::LayOut(const TextRun& run) {
+  int size = std::max(4, static_cast<int>(std::lround(run.fontSize)));
+  std::string key = std::to_string(size) + '|' + std::to_string(std::lround(run.rect.w * 4)) + '|' +
+                    (run.bold ? 'b' : 'r') + (run.wrap ? 'w' : 'n') + '|' + run.text;
+  if (auto it = layouts_.find(key); it != layouts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = fonts_.Get(size, run.bold);
+  if (!font) return nullptr;
+  auto measure = [&](std::string_view s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  LaidOut out;
+  out.lines = TextLayout::Lay(run.text, run.rect.w, run.wrap, measure, static_cast<float>(size) * 1.05f);
+  out.size = size;
+  out.lastUsed = frame_;
+  return &layouts_.emplace(std::move(key), std::move(out)).first->second;
+}
+
 void SdlRenderer::DrawText(const TextRun& run) {
   if (run.color.a <= 0 || run.fontSize <= 0) return;
-  int size = std::max(4, static_cast<int>(std::lround(run.fontSize)));
-  TTF_Font* font = nullptr;
-  std::vector<TextLine> lines;
-  auto layOut = [&](int px) {
-    font = fonts_.Get(px, run.bold);
-    if (!font) return false;
-    auto measure = [&](std::string_view s) {
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
-    lines = TextLayout::Lay(run.text, run.rect.w, run.wrap, measure, static_cast<float>(px) * 1.05f);
-    return true;
-  };
-  if (!layOut(size)) return;
-  if (run.autoSize) {
-    const int smallest = std::max(4, size / 2);
-    auto fits = [&] {
-      float widest = 0;
-      for (auto& l : lines) widest = std::max(widest, l.width);
-      return widest <= run.rect.w && static_cast<float>(lines.size() * TTF_FontLineSkip(font)) <= run.rect.h;
-    };
-    while (size > smallest && !fits()) {
-      size = std::max(smallest, static_cast<int>(static_cast<float>(size) * 0.92f));
-      if (!layOut(size)) return;
-    }
-  }
+  const LaidOut* laid = LayOut(run);
+  if (!laid) return;
+  const int size = laid->size;
+  TTF_Font* font = fonts_.Get(size, run.bold);
+  const auto& lines = laid->lines;
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
   const float total = lineHeight * static_cast<float>(lines.size());
   float y = run.rect.y;

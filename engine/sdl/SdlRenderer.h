@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +32,13 @@ class SdlRenderer {
 
  private:
   void DrawTriangles(const DrawItem& item);
+  struct LaidOut {
+    std::vector<TextLine> lines;
+    int size = 0;  // pixels
+    std::uint64_t lastUsed = 0;
+  };
+  /// The run's lines, laid out once and reused while the run is drawn unchanged.
+  const LaidOut* LayOut(const TextRun& run);
   void DrawText(const TextRun& run);
   void DrawCoin(glm::vec2 center, float radius, float alpha);
   SDL_Texture* Upload(const Texture& texture);
@@ -50,5 +59,6 @@ class SdlRenderer {
     std::uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, RenderedText> texts_;
+  std::unordered_map<std::string, LaidOut> layouts_;
   std::uint64_t frame_ = 0;
 };
