@@ -23,6 +23,7 @@ struct ScreenshotScene {
   Engine engine;
   std::unique_ptr<SdlWindow> window;
   std::shared_ptr<Material> red = Material::Create({0.93f, 0.22f, 0.2f, 1.0f}, "red");
+  int savedW = Screen::width, savedH = Screen::height;
 
   ScreenshotScene() {
     window = SdlWindow::Open({.hidden = true, .renderDriver = "software"});
@@ -32,6 +33,12 @@ struct ScreenshotScene {
     cam->orthographicSize = 5.0f;
     cam->backgroundColor = {0.99f, 0.93f, 0.80f, 1.0f};
     cam->transform()->localPosition = {0, 0, -10};
+  }
+
+  ~ScreenshotScene() {
+    window.reset();
+    Screen::width = savedW;
+    Screen::height = savedH;
   }
 
   MeshRenderer* AddShape(MeshShape shape, glm::vec3 pos, glm::vec2 size, const std::shared_ptr<Material>& m,
@@ -255,6 +262,16 @@ TEST(SdlEvents, PointerFocusAndQuitReachTheEngine) {
   Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   scene.engine.RunFrames(1);
   EXPECT_EQ(rec->calls, (std::vector<std::string>{"unfocus", "pause", "resume", "focus"}));
+
+  // A resized window resizes the game's screen, and drawing follows it.
+  SDL_SetWindowSize(scene.window->sdlWindow(), 600, 900);
+  for (int i = 0; i < 20 && Screen::width != 600; ++i) {
+    SDL_Delay(10);
+    scene.engine.RunFrames(1);
+  }
+  EXPECT_EQ(Screen::width, 600);
+  EXPECT_EQ(Screen::height, 900);
+  EXPECT_EQ(scene.window->size(), glm::ivec2(600, 900));
 
   EXPECT_FALSE(scene.engine.quitRequested());
   SDL_Event quit{};
