@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Render.h"
+#include "engine/sdl/Clipboard.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
@@ -281,4 +282,13 @@ TEST(SdlEvents, PointerFocusAndQuitReachTheEngine) {
   EXPECT_TRUE(scene.engine.quitRequested());
   EXPECT_EQ(scene.engine.exitCode(), 0);
   Input::Reset();
+}
+
+TEST(SdlClipboard, GoesThroughTheDesktopWhileAWindowIsOpen) {
+  SKIP_WITHOUT_DISPLAY();
+  Clipboard::Set("WALLET-ADDRESS-27");
+  EXPECT_EQ(Clipboard::Get(), "WALLET-ADDRESS-27");
+  char* desktop = SDL_GetClipboardText();
+  EXPECT_STREQ(desktop, "WALLET-ADDRESS-27");
+  SDL_free(desktop);
 }
