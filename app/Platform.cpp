@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Application.h"
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,8 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -38,6 +42,8 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
+  WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
+  Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     impl_->window = SdlWindow::Open();
     if (!impl_->window) {
