@@ -4,11 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/net/WebRequestManager.h"
+#include "engine/net/WebRequestSystem.h"
 
 namespace fs = std::filesystem;
 
 struct PlatformSession::Impl {
   int logSink = 0;
+  std::string dataDir;
 };
 
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
@@ -18,6 +22,7 @@ PlatformSession::~PlatformSession() {
 }
 
 std::optional<StartError> PlatformSession::Open(const std::string& dataDir, const Options&) {
+  impl_->dataDir = dataDir;
   std::error_code ec;
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
@@ -25,7 +30,11 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   return std::nullopt;
 }
 
-void PlatformSession::Attach(Engine&) {}
+void PlatformSession::Attach(Engine& engine) {
+  // Requests trust the CA file named in settings relative to the data folder, and advance every frame.
+  WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), impl_->dataDir));
+  engine.GetSystem<WebRequestSystem>();
+}
 void PlatformSession::Detach(Engine&) {}
 
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {

@@ -4,5 +4,8 @@
 
 Task WebRequest::SendAndWait(std::shared_ptr<WebRequest> request) {
   request->Send();
-  co_await WaitUntil([request] { return request->isDone(); });
+  // Built outside the co_await: g++ 12 destroys a capturing lambda written inside the co_await operand
+  // twice, which drops the request one reference too many.
+  std::function<bool()> done = [request] { return request->isDone(); };
+  co_await WaitUntil(std::move(done));
 }
