@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/net/WebRequestSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,7 @@ struct PlatformSession::Impl {
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
 
 PlatformSession::~PlatformSession() {
+  if (PlayerPrefs::IsOpen()) PlayerPrefs::Close();
   if (impl_->logSink) Log::RemoveSink(impl_->logSink);
 }
 
@@ -27,10 +30,13 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
+  if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
   return std::nullopt;
 }
 
 void PlatformSession::Attach(Engine& engine) {
+  // Modules that take part in every frame exist before the first one.
+  engine.GetSystem<PointerRouter>();
   // Requests trust the CA file named in settings relative to the data folder, and advance every frame.
   WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), impl_->dataDir));
   engine.GetSystem<WebRequestSystem>();
