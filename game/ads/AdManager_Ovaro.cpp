@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,8 +38,7 @@ void AdManager_Ovaro::Awake() {
   });
 }
 
-// The engine we replace would be asked for 60 frames per second here; ours steps at 60 already.
-void AdManager_Ovaro::Start() {}
+void AdManager_Ovaro::Start() { Application::targetFrameRate = 60; }
 
 void AdManager_Ovaro::Update() {
   if (timer > 0) {

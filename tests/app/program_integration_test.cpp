@@ -50,7 +50,8 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
   EXPECT_EQ(badSetting.code, 2);
   EXPECT_NE(badSetting.output.find("no.such.key"), std::string::npos);
 
-  std::ofstream(dir / "bad.txt") << "wait 0.1\nclick no_such_button_anywhere\n";
+  // No backend runs here, so the network window stops game time at once: the failing step must not wait.
+  std::ofstream(dir / "bad.txt") << "wait 0\nclick no_such_button_anywhere\n";
   auto script = Ovaro(DataArg() + " --headless --run-for 5 --script " + (dir / "bad.txt").string());
   EXPECT_EQ(script.code, 4);
   EXPECT_NE(script.output.find("bad.txt:2"), std::string::npos) << script.output;
