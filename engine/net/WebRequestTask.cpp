@@ -2,10 +2,14 @@
 #include "engine/net/WebRequest.h"
 #include "engine/tasks/Task.h"
 
+namespace {
+// Built outside the coroutine: g++ 12 mishandles a lambda that captures a coroutine parameter.
+std::function<bool()> IsDone(std::shared_ptr<WebRequest> request) {
+  return [request = std::move(request)] { return request->isDone(); };
+}
+}  // namespace
+
 Task WebRequest::SendAndWait(std::shared_ptr<WebRequest> request) {
   request->Send();
-  // Built outside the co_await: g++ 12 destroys a capturing lambda written inside the co_await operand
-  // twice, which drops the request one reference too many.
-  std::function<bool()> done = [request] { return request->isDone(); };
-  co_await WaitUntil(std::move(done));
+  co_await WaitUntil(IsDone(request));
 }

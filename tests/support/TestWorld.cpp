@@ -29,8 +29,8 @@ TestWorld::TestWorld(bool registerScenes) : dataDir_(MakeTempDir()) {
   Application::SetPersistentDataPath(dataDir_.string());
   Application::SetIdentity("com.ovarostudio.pinpull", "1.0.0", "test-device-id");
   Application::SetUrlOpener([this](const std::string& url) { openedUrls_.push_back(url); });
-  if (!PlayerPrefs::Open((dataDir_ / "prefs.sqlite").string()))
-    throw std::runtime_error("TestWorld: cannot open the preference store");
+  if (auto r = PlayerPrefs::Open(dataDir_); !r)
+    throw std::runtime_error("TestWorld: cannot open the preference store: " + r.error());
   AnalyticsService::ClearRecorded();
   if (registerScenes) RegisterGameScenes(engine_);
 }

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/net/WebRequestSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/config/Checker_Ovaro.h"
@@ -39,7 +38,6 @@ class StartupWorld {
     EXPECT_TRUE(opened) << opened.error();
     ResetStartupStatics();
     engine_ = std::make_unique<Engine>();
-    engine_->GetSystem<WebRequestSystem>();
   }
   ~StartupWorld() {
     engine_.reset();
