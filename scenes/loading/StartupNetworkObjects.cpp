@@ -1,6 +1,7 @@
 #include "scenes/loading/StartupNetworkObjects.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsBanner_Ovaro.h"
@@ -107,6 +108,8 @@ void BuildYandexAdapters() {
 void BuildStartupNetworkObjects(Transform* sceneRoot, Transform*) {
   BuildYandexAdapters();
   BuildNoAdPopup();
+  // Runs without a backend (tests of the shell, offline play) leave the downloads and checks out.
+  if (!Settings::Current().GetBool("debug.startupNetwork")) return;
   BuildConfiguration();
   BuildNetworkWindow();
   BuildReachabilityCheck();

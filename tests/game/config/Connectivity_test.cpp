@@ -179,3 +179,29 @@ TEST_F(ConnectivityTest, AMissingPluginIsLoggedAndKeepsTheLastAnswer) {
   EXPECT_TRUE(AdManager_Ovaro::VapnIsOn);
   EXPECT_TRUE(world.log().Contains("ClassNotFoundException", LogLevel::Error));
 }
+
+TEST_F(ConnectivityTest, RedirectOpensOnlyWebAddresses) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  auto* config = AddConfig();
+  for (const std::string url : {"https://play.google.com/store/apps/details?id=x", "HTTP://ovaro.example/a",
+                                "javascript:alert(1)", "file:///etc/passwd", "intent://x", "", "https:"}) {
+    config->jsnData.Game_Redirect_ButtonURL = url;
+    config->RedirectGame();
+  }
+  Application::SetUrlOpener({});
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=x", "HTTP://ovaro.example/a"}));
+}
+
+TEST_F(ConnectivityTest, LoadImagesEmptiesOnlyTheChosenListAndGoesOnPastFailures) {
+  auto* config = AddConfig();
+  auto keep = std::shared_ptr<Sprite>();
+  config->bannerSprites.resize(2);
+  config->rewardSprites.resize(1);
+  config->StartCoroutine(config->LoadImages({}, 3));
+  EXPECT_EQ(config->bannerSprites.size(), 2u);
+  config->StartCoroutine(config->LoadImages({std::string(kNowhere) + "/a.png", std::string(kNowhere) + "/b.png"}, 0));
+  EXPECT_TRUE(config->bannerSprites.empty());
+  ASSERT_TRUE(world.RunUntil([&] { return world.log().Count("Error loading image: ") == 2; }));
+  EXPECT_EQ(config->rewardSprites.size(), 1u);
+}
