@@ -153,7 +153,7 @@ Task GetData_Ovaro::LoadImages(std::vector<std::string> urls, int adType) {
       Log::Warning("Error loading image: " + picture.error());
       continue;
     }
-    Texture& pixels = picture.value();
+    DecodedPicture& pixels = picture.value();
     auto sprite = PictureSprite::FromPixels(pixels.width, pixels.height, std::move(pixels.rgba));
     if (auto* list = self->SpriteList(adType)) list->push_back(std::move(sprite));
   }
