@@ -179,14 +179,16 @@ struct PhysicsWorld::Impl {
     if (b.kind == PhysicsBody::Kind::Kinematic) {
       bt.setMassProps(0, btVector3(0, 0, 0));
       bt.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-      bt.forceActivationState(DISABLE_DEACTIVATION);
+      // It may sleep while it stands still, or what rests on it could never sleep; moving wakes it.
+      bt.forceActivationState(ACTIVE_TAG);
+      bt.setSleepingThresholds(kSleepLinear, kSleepAngular);
     } else {
       btVector3 inertia(0, 0, 0);
       float mass = std::max(rb.mass(), 1e-7f);
       bt.getCollisionShape()->calculateLocalInertia(mass, inertia);
       bt.setMassProps(mass, inertia);
       bt.setCollisionFlags(flags);
-      if (bt.getActivationState() == DISABLE_DEACTIVATION) bt.forceActivationState(ACTIVE_TAG);
+      bt.forceActivationState(ACTIVE_TAG);
       bt.setSleepingThresholds(kSleepLinear, kSleepAngular);
     }
     bt.updateInertiaTensor();
@@ -366,8 +368,10 @@ struct PhysicsWorld::Impl {
       if (bodies[i]->shapeDirty) BuildShape(*bodies[i]);
   }
 
+  // Scale and layer changes made by code since the body was built (a swelling bomb, say).
   void CheckScales() {
     for (auto& b : bodies) {
+      if (b->layer != b->transform->gameObject()->layer) b->shapeDirty = true;
       for (Collider* c : b->colliders)
         if (c->transform()->lossyScale() != c->builtScale_) {
           b->shapeDirty = true;
@@ -418,6 +422,7 @@ struct PhysicsWorld::Impl {
           if (pos != b.pushedPosition || rot != b.pushedRotation) {
             // Only the world transform: Bullet takes the velocity from the last pose, so what rests on
             // the body is carried and what is in the way is pushed.
+            bt.activate(true);
             bt.setWorldTransform(MakeTransform(pos, rot));
             b.pushedPosition = pos;
             b.pushedRotation = rot;
