@@ -22,8 +22,8 @@ Scheduler& Scheduler::Current() {
   return *g_current;
 }
 
-void tasks_detail::Park(const std::shared_ptr<TaskContext>& ctx, std::coroutine_handle<> h, WaitSpec spec) {
-  Scheduler::Current().Park(ctx, h, std::move(spec));
+void tasks_detail::Park(const std::weak_ptr<TaskContext>& ctx, std::coroutine_handle<> h, WaitSpec spec) {
+  Scheduler::Current().Park(ctx.lock(), h, std::move(spec));
 }
 
 Coroutine RunDetached(Task task) { return Scheduler::Current().Start(std::move(task)); }

@@ -22,7 +22,7 @@ class [[nodiscard]] Task {
   struct promise_type {
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
-    std::shared_ptr<TaskContext> context;
+    std::weak_ptr<TaskContext> context;  // weak: the context owns the root task
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -94,7 +94,7 @@ struct WaitSpec {
   double seconds = 0;
   std::function<bool()> until;
 };
-void Park(const std::shared_ptr<TaskContext>& ctx, std::coroutine_handle<> h, WaitSpec spec);
+void Park(const std::weak_ptr<TaskContext>& ctx, std::coroutine_handle<> h, WaitSpec spec);
 
 struct WaitAwaiter {
   WaitSpec spec;

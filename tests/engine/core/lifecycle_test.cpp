@@ -1,9 +1,211 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
-TEST(Lifecycle, Placeholder) {
-  Engine e;
-  auto* go = GameObject::Create("a");
-  EXPECT_TRUE(go->activeInHierarchy());
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+// Writes every callback it gets into the shared journal, tagged with its object's name.
+class Recorder : public Behaviour {
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override {
+    if (logUpdates) Note("Update");
+  }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  bool logUpdates = false;
+
+ private:
+  void Note(const char* what) {
+    if (g_journal) g_journal->push_back(name() + ":" + what);
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_journal = &journal; }
+  void TearDown() override { g_journal = nullptr; }
+  std::vector<std::string> journal;
+  Engine engine;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AwakeAndEnableWaitForTheWholePrefabThenStartBeforeFirstUpdate) {
+  Instantiate([](Transform* parent) {
+    auto* root = GameObject::Create("root", parent);
+    root->AddComponent<Recorder>()->logUpdates = true;
+    auto* child = GameObject::Create("child", root->transform());
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(g_journal->empty()) << "callbacks ran before the prefab was complete";
+    return root;
+  });
+  EXPECT_EQ(journal, (Lines{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+  journal.clear();
+  engine.Frame(1 / 60.f);
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"root:Start", "child:Start", "root:Update", "root:Update"}));
 }
+
+TEST_F(LifecycleTest, InactiveObjectsAreNotAwokenUntilShownAndReEnableOnEveryShow) {
+  auto* go = GameObject::Create("screen");
+  go->SetActive(false);
+  go->AddComponent<Recorder>();
+  EXPECT_TRUE(journal.empty());
+  go->SetActive(true);
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(journal, (Lines{"screen:Awake", "screen:OnEnable", "screen:OnDisable", "screen:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenButKeepsTheirOwnFlag) {
+  auto* parent = GameObject::Create("p");
+  auto* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>();
+  journal.clear();
+  parent->SetActive(false);
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(journal, (Lines{"c:OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsAtTheEndOfTheFrameChildrenFirst) {
+  auto* parent = GameObject::Create("p");
+  parent->AddComponent<Recorder>();
+  auto* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>();
+  Ref<GameObject> ref(parent);
+  Ref<GameObject> childRef(child);
+  engine.Frame(1 / 60.f);
+  journal.clear();
+  Destroy(parent);
+  EXPECT_TRUE(ref) << "an object destroyed this frame is still there until the frame ends";
+  EXPECT_TRUE(journal.empty());
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(journal, (Lines{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy"}));
+}
+
+// Made during Update: no Update for it this frame, Start next frame.
+class Spawner : public Behaviour {
+ public:
+  void Update() override {
+    if (done) return;
+    done = true;
+    auto* go = GameObject::Create("spawned");
+    go->AddComponent<Recorder>()->logUpdates = true;
+  }
+  bool done = false;
+};
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
+  GameObject::Create("spawner")->AddComponent<Spawner>();
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"spawned:Awake", "spawned:OnEnable"}));
+  journal.clear();
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"spawned:Start", "spawned:Update"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsInGameTime) {
+  Ref<GameObject> ref(GameObject::Create("x"));
+  Destroy(ref.get(), 0.5);
+  engine.RunFor(0.4);
+  EXPECT_TRUE(ref);
+  engine.RunFor(0.2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, SceneLoadDestroysOldObjectsAndKeepsPersistentOnes) {
+  int builds = 0;
+  engine.RegisterScene(0, "a", [&] {
+    ++builds;
+    GameObject::Create("a-object")->AddComponent<Recorder>();
+  });
+  engine.RegisterScene(1, "b", [&] { GameObject::Create("b-object")->AddComponent<Recorder>(); });
+  engine.LoadSceneNow(0);
+  auto* keeper = GameObject::Create("keeper");
+  DontDestroyOnLoad(keeper);
+  Ref<GameObject> aRef(GameObject::Find("a-object"));
+  ASSERT_TRUE(aRef);
+  SceneManager::LoadScene(1);
+  EXPECT_TRUE(aRef) << "loading waits for the end of the frame";
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(aRef);
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+  EXPECT_NE(GameObject::Find("b-object"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveSceneIndex(), 1);
+
+  // Reloading the active scene builds it afresh.
+  Ref<GameObject> bRef(GameObject::Find("b-object"));
+  SceneManager::ReloadActiveScene();
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(bRef);
+  EXPECT_NE(GameObject::Find("b-object"), nullptr);
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(LifecycleTest, RefToDestroyedObjectReadsAbsentAndThrowsOnUse) {
+  auto* go = GameObject::Create("gone");
+  Ref<Recorder> r(go->AddComponent<Recorder>());
+  Destroy(go);
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.get(), nullptr);
+  EXPECT_THROW(r->logUpdates = true, MissingReference);
+  // A new object reusing the slot does not revive the old handle.
+  GameObject::Create("new")->AddComponent<Recorder>();
+  EXPECT_FALSE(r);
+}
+
+class Thrower : public Behaviour {
+ public:
+  void Update() override {
+    ++calls;
+    throw std::runtime_error("boom");
+  }
+  int calls = 0;
+};
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOtherBehavioursStillRun) {
+  ScopedLogRecorder log;
+  auto* t = GameObject::Create("t")->AddComponent<Thrower>();
+  auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+  r->logUpdates = true;
+  engine.Frame(1 / 60.f);
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(t->calls, 2);
+  EXPECT_TRUE(log->Contains("Update: boom", LogLevel::Error));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 2);
+}
+
+TEST(TransformTest, WorldPoseAcrossParentsAndReparenting) {
+  Engine e;
+  auto* p = GameObject::Create("p");
+  p->transform()->localPosition = {10, 0, 0};
+  p->transform()->localScale = {2, 2, 2};
+  auto* c = GameObject::Create("c", p->transform());
+  c->transform()->localPosition = {1, 1, 0};
+  EXPECT_NEAR(c->transform()->position().x, 12.0f, 1e-5);
+  EXPECT_NEAR(c->transform()->position().y, 2.0f, 1e-5);
+  c->transform()->SetParent(nullptr);
+  EXPECT_NEAR(c->transform()->position().x, 12.0f, 1e-5);
+  EXPECT_NEAR(c->transform()->localScale.x, 2.0f, 1e-5);
+  auto* a = GameObject::Create("a", p->transform());
+  auto* b = GameObject::Create("b", p->transform());
+  b->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(p->transform()->GetChild(0), b->transform());
+  EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(p->transform()->Find("a"), a->transform());
+  EXPECT_THROW((void)p->transform()->GetChild(5), std::out_of_range);
+}
+
+}  // namespace

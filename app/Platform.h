@@ -1,0 +1,31 @@
+#pragma once
+// Everything the program sets up around the engine: the log file, the preference store, the platform
+// stand-ins, and the window (or the headless loop).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+
+class Engine;
+
+struct StartError {
+  int code;
+  std::string message;
+};
+
+class PlatformSession {
+ public:
+  PlatformSession();
+  ~PlatformSession();
+  /// Opens the data folder's files; a store that cannot be opened is exit code 3.
+  std::optional<StartError> Open(const std::string& dataDir, const Options& opt);
+  void Attach(Engine& engine);
+  void Detach(Engine& engine);
+  /// Runs frames until quit or --run-for; returns the exit code.
+  int RunLoop(Engine& engine, const Options& opt);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

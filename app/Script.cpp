@@ -1,0 +1,130 @@
+#include "app/Script.h"
+
+#include <sstream>
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// The rest of a line as one argument: a quoted text loses its quotes.
+std::string Argument(const std::string& rest) {
+  std::string r = Trim(rest);
+  if (r.size() >= 2 && r.front() == '"' && r.back() == '"') return r.substr(1, r.size() - 2);
+  return r;
+}
+
+bool ToDouble(const std::string& s, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& name, std::optional<ScriptError>& error) {
+  std::vector<ScriptStep> steps;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    auto space = line.find_first_of(" \t");
+    std::string verb = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    std::string arg = Argument(rest);
+    ScriptStep s;
+    s.line = lineNo;
+    auto fail = [&](const std::string& why) {
+      error = ScriptError{"script " + name + ":" + std::to_string(lineNo) + ": " + why};
+    };
+    if (verb == "wait") {
+      s.kind = ScriptStep::Kind::Wait;
+      if (!ToDouble(arg, s.seconds) || s.seconds < 0) {
+        fail("wait needs a number of seconds");
+        return {};
+      }
+    } else if (verb == "click") {
+      s.kind = ScriptStep::Kind::Click;
+      s.target = arg;
+    } else if (verb == "press") {
+      std::istringstream xy(arg);
+      double x, y;
+      std::string extra;
+      if (xy >> x >> y && !(xy >> extra)) {
+        s.kind = ScriptStep::Kind::PressAt;
+        s.x = static_cast<float>(x);
+        s.y = static_cast<float>(y);
+      } else {
+        s.kind = ScriptStep::Kind::Press;
+        s.target = arg;
+      }
+    } else if (verb == "key") {
+      s.kind = ScriptStep::Kind::Key;
+      s.target = arg;
+    } else if (verb == "screenshot") {
+      s.kind = ScriptStep::Kind::Screenshot;
+      s.target = arg;
+    } else {
+      fail("unknown step \"" + verb + "\"");
+      return {};
+    }
+    if (s.kind != ScriptStep::Kind::Wait && s.kind != ScriptStep::Kind::PressAt && s.target.empty()) {
+      fail(verb + " needs an argument");
+      return {};
+    }
+    steps.push_back(std::move(s));
+  }
+  return steps;
+}
+
+void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions) {
+  steps_ = std::move(steps);
+  name_ = std::move(name);
+  actions_ = std::move(actions);
+  next_ = 0;
+  waitUntil_ = -1;
+}
+
+void ScriptRunner::EarlyFrame() {
+  if (!actions_ || !failure_.empty()) return;
+  actions_->Tick();
+  // Do every step that is due now; a wait or a press (which needs a frame for its release) ends the turn.
+  while (next_ < steps_.size()) {
+    const ScriptStep& s = steps_[next_];
+    if (s.kind == ScriptStep::Kind::Wait) {
+      if (waitUntil_ < 0) waitUntil_ = Time::time + s.seconds;
+      if (Time::time + 1e-9 < waitUntil_) return;
+      waitUntil_ = -1;
+      ++next_;
+      continue;
+    }
+    std::string why;
+    switch (s.kind) {
+      case ScriptStep::Kind::Click: why = actions_->Click(s.target); break;
+      case ScriptStep::Kind::Press: why = actions_->PressObject(s.target); break;
+      case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
+      case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
+      case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
+      case ScriptStep::Kind::Wait: break;
+    }
+    ++next_;
+    if (!why.empty()) {
+      failure_ = "script " + name_ + ":" + std::to_string(s.line) + ": " + why;
+      Log::Error(failure_);
+      Engine::Current().RequestQuit(4);
+      return;
+    }
+    if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click) return;
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Automation scripts: timed actions against the running game, one per line.
+//
+//   wait 2.5                 game seconds
+//   click retry              a UI element by object name...
+//   click "Claim"            ...or by the text of its label
+//   press Pin_1              press and release on a scene object by name
+//   press 120 640            ...or at a screen point (pixels, origin top-left)
+//   key space                a key going down this frame
+//   screenshot shot.png      windowed runs only
+//
+// A step that cannot be done stops the run with exit code 4 and a message naming the line.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+struct ScriptStep {
+  enum class Kind { Wait, Click, Press, PressAt, Key, Screenshot };
+  Kind kind = Kind::Wait;
+  double seconds = 0;
+  std::string target;
+  float x = 0, y = 0;
+  int line = 0;
+};
+
+struct ScriptError {
+  std::string message;
+};
+
+/// Parses a script's text; `name` is used in messages.
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& name, std::optional<ScriptError>& error);
+
+/// What a script step does to the game; the app provides the real one over the UI and input modules.
+class ScriptActions {
+ public:
+  virtual ~ScriptActions() = default;
+  /// Each returns an empty string on success, or why it could not be done.
+  virtual std::string Click(const std::string& nameOrLabel) = 0;
+  virtual std::string PressObject(const std::string& name) = 0;
+  virtual std::string PressAt(float x, float y) = 0;
+  virtual std::string Key(const std::string& key) = 0;
+  virtual std::string Screenshot(const std::string& path) = 0;
+  /// Called every frame before the next step, e.g. to finish a press with its release.
+  virtual void Tick() {}
+};
+
+std::unique_ptr<ScriptActions> MakeGameScriptActions();
+
+/// Runs the steps in the EarlyFrame phase; stops the engine with code 4 on a failed step.
+class ScriptRunner : public EngineSystem {
+ public:
+  [[nodiscard]] int Order() const override { return -100; }
+  void Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions);
+  void EarlyFrame() override;
+  [[nodiscard]] bool finished() const { return next_ >= steps_.size(); }
+  [[nodiscard]] const std::string& failure() const { return failure_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+  std::string name_;
+  std::unique_ptr<ScriptActions> actions_;
+  std::size_t next_ = 0;
+  double waitUntil_ = -1;
+  std::string failure_;
+};

@@ -1,0 +1,3 @@
+#include "scenes/game/LevelObjects.h"
+
+void BuildLevelObjects(Transform*, Transform*) {}

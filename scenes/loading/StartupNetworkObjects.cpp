@@ -1,0 +1,3 @@
+#include "scenes/loading/StartupNetworkObjects.h"
+
+void BuildStartupNetworkObjects(Transform*, Transform*) {}

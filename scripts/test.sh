@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the sanitizer test build and runs every test (unit, integration, screenshot under Xvfb),
+# then a short fuzz run. Ends with CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVARO_SANITIZE=ON >/dev/null
+ninja -C build/test -j "$jobs"
+if [ -f scripts/fuzz.sh ]; then
+  bash scripts/fuzz.sh
+fi
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1
+# Screenshot tests need a display: give them a virtual one.
+xvfb-run -a -s "-screen 0 1024x1024x24" \
+  ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
