@@ -263,6 +263,7 @@ struct PhysicsWorld::Impl {
         b.bt->setLinearVelocity(ToBt(b.rigidbody->pendingVelocity_));
         b.bt->setAngularVelocity(ToBt(b.rigidbody->pendingAngularVelocity_));
       }
+      if (b.rigidbody) b.rigidbody->pendingVelocity_ = b.rigidbody->pendingAngularVelocity_ = glm::vec3(0.0f);
     } else {
       b.bt->setCollisionShape(shape.get());
       b.bt->setWorldTransform(pose);
