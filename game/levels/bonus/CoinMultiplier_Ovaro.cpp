@@ -1,0 +1,1 @@
+#include "game/levels/bonus/CoinMultiplier_Ovaro.h"

@@ -1,0 +1,1 @@
+#include "game/shell/LooseScreen_Ovaro.h"

@@ -1,0 +1,1 @@
+#include "game/shell/WinScreen_Ovaro.h"

@@ -1,0 +1,77 @@
+#include "platform/analytics/AnalyticsService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+
+namespace {
+std::vector<AnalyticsEvent>& Events() {
+  static std::vector<AnalyticsEvent> events;
+  return events;
+}
+
+std::string TimeStamp() {
+  std::tm t = WallClock::Local(WallClock::Now());
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  return buf;
+}
+
+nlohmann::ordered_json ToJson(const AnalyticsValue& v) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::ordered_json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return nullptr;
+        else
+          return x;
+      },
+      v);
+}
+}  // namespace
+
+void EventParameters::Set(const std::string& key, AnalyticsValue value) {
+  for (auto& [k, v] : params_)
+    if (k == key) {
+      v = std::move(value);
+      return;
+    }
+  params_.emplace_back(key, std::move(value));
+}
+
+std::string AnalyticsService::EventLogPath() {
+  return (std::filesystem::path(Application::persistentDataPath()) / "analytics" / "events.jsonl").string();
+}
+
+std::string AnalyticsService::ToJsonLine(const AnalyticsEvent& event) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : event.params) params[k] = ToJson(v);
+  nlohmann::ordered_json line = {{"time", event.time}, {"event", event.name}, {"params", params}};
+  return line.dump();
+}
+
+void AnalyticsService::ReportEvent(const std::string& name, const AnalyticsParams& orderedParams) {
+  AnalyticsEvent event{TimeStamp(), name, orderedParams};
+  const std::string& dataDir = Application::persistentDataPath();
+  if (!dataDir.empty()) {
+    std::error_code ec;
+    const std::filesystem::path path = EventLogPath();
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::app);
+    if (out)
+      out << ToJsonLine(event) << '\n';
+    if (!out) Log::Warning("analytics: could not write " + path.string());
+  }
+  Events().push_back(std::move(event));
+}
+
+const std::vector<AnalyticsEvent>& AnalyticsService::Recorded() { return Events(); }
+
+void AnalyticsService::ClearRecorded() { Events().clear(); }
