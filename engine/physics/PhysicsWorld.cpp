@@ -395,11 +395,10 @@ struct PhysicsWorld::Impl {
       switch (b.kind) {
         case PhysicsBody::Kind::Dynamic: {
           Rigidbody* rb = b.rigidbody;
-          if (rb->hasMovePosition_ || rb->hasMoveRotation_) {
+          if (rb->hasMovePosition_) {
             btTransform pose = bt.getWorldTransform();
-            if (rb->hasMovePosition_) pose.setOrigin(ToBt(rb->movePosition_));
-            if (rb->hasMoveRotation_) pose.setRotation(ToBt(rb->moveRotation_));
-            rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+            pose.setOrigin(ToBt(rb->movePosition_));
+            rb->hasMovePosition_ = false;
             bt.setWorldTransform(pose);
             bt.setInterpolationWorldTransform(pose);
             bt.activate(true);
@@ -418,7 +417,7 @@ struct PhysicsWorld::Impl {
         case PhysicsBody::Kind::Kinematic: {
           Rigidbody* rb = b.rigidbody;
           glm::vec3 pos = rb->hasMovePosition_ ? rb->movePosition_ : t->position();
-          glm::quat rot = rb->hasMoveRotation_ ? rb->moveRotation_ : t->rotation();
+          glm::quat rot = t->rotation();
           b.stepVelocity = dt > 0 ? (pos - b.pushedPosition) / dt : glm::vec3(0.0f);
           if (pos != b.pushedPosition || rot != b.pushedRotation) {
             // Only the world transform: Bullet takes the velocity from the last pose, so what rests on
@@ -459,10 +458,11 @@ struct PhysicsWorld::Impl {
       Transform* t = b.transform;
       Rigidbody* rb = b.rigidbody;
       if (b.kind == PhysicsBody::Kind::Kinematic) {
-        if (rb->hasMovePosition_) t->SetPosition(rb->movePosition_);
-        if (rb->hasMoveRotation_) t->SetRotation(rb->moveRotation_);
-        if (rb->hasMovePosition_ || rb->hasMoveRotation_) cachedParent = nullptr;
-        rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+        if (rb->hasMovePosition_) {
+          t->SetPosition(rb->movePosition_);
+          cachedParent = nullptr;
+        }
+        rb->hasMovePosition_ = false;
         continue;
       }
       if (!b.bt->isActive()) continue;
