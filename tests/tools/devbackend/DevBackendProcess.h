@@ -112,6 +112,8 @@ class DevBackendProcess {
   }
 
   bool ready() const { return configPort_ > 0 && backendPort_ > 0; }
+  int configPort() const { return configPort_; }
+  int backendPort() const { return backendPort_; }
   std::string ConfigUrl(const std::string& path, const std::string& host = "localhost") const {
     return "https://" + host + ":" + std::to_string(configPort_) + path;
   }
