@@ -82,11 +82,15 @@ Task GetData_Ovaro::Download(std::string uri, std::shared_ptr<Records> records) 
     Log::Error("config: configuration download failed: " + request->error());
     co_return;
   }
-  if (request->result() == WebRequestResult::ProtocolError)
-    throw std::runtime_error("config: configuration download failed: " + request->error());
-  auto raw = RawData::Fields().ParseOver(request->text(), records->raw);
-  if (!raw) throw std::runtime_error("config: configuration document: " + raw.error());
-  ReadDocument(records->raw.data, records->data);
+  // An error status still brings a body, and it is read like any other; a failure then names the status.
+  try {
+    auto raw = RawData::Fields().ParseOver(request->text(), records->raw);
+    if (!raw) throw std::runtime_error("config: configuration document: " + raw.error());
+    ReadDocument(records->raw.data, records->data);
+  } catch (const std::runtime_error& e) {
+    if (request->result() != WebRequestResult::ProtocolError) throw;
+    throw std::runtime_error(std::string(e.what()) + " (served with " + request->error() + ")");
+  }
 }
 
 void GetData_Ovaro::EncryptAndDecryptJson(const std::string& JsonData) { ReadDocument(JsonData, jsnData); }

@@ -144,7 +144,7 @@ TEST_P(ConfigurationFailureTest, KeepsTheRecordAndOnlyAConnectionErrorOpensTheWi
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConfigurationFailureTest,
-                         testing::Values(FailureCase{"status500", "500", false},
+                         testing::Values(FailureCase{"status500", "served with HTTP", false},
                                          FailureCase{"garbage", "configuration document", false},
                                          FailureCase{"close", "configuration download failed", true}));
 
