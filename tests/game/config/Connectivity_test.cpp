@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupWorld.h"
+#include "engine/crypto/Aes.h"
 #include "game/config/Checker_Ovaro.h"
 #include "game/config/GetData_Ovaro.h"
 #include "game/config/InternetCheking_Ovaro.h"
@@ -178,6 +179,21 @@ TEST_F(ConnectivityTest, AMissingPluginIsLoggedAndKeepsTheLastAnswer) {
   world.Run(0.05);
   EXPECT_TRUE(AdManager_Ovaro::VapnIsOn);
   EXPECT_TRUE(world.log().Contains("ClassNotFoundException", LogLevel::Error));
+}
+
+TEST_F(ConnectivityTest, ALaterDocumentChangesOnlyTheFieldsItCarries) {
+  auto* config = AddConfig();
+  auto sealed = [](const std::string& doc) {
+    return Base64::Encode(Aes::EncryptCbc(Aes::BytesOf(doc), GetData_Ovaro::Key(), GetData_Ovaro::IV()).value());
+  };
+  config->EncryptAndDecryptJson(
+      sealed(R"({"Game_Redirect_ButtonURL": "https://ovaro.example/new", "AppOpen_Priority": 2, "qureka": [{"link": "q"}]})"));
+  EXPECT_EQ(config->jsnData.No_Ads_URL, "");  // not in the document, so still empty: nothing for the no-ads button
+  config->EncryptAndDecryptJson(sealed(R"({"No_Ads_URL": "https://ovaro.example/no-ads", "qureka": [], "Extra": 1})"));
+  EXPECT_EQ(config->jsnData.No_Ads_URL, "https://ovaro.example/no-ads");
+  EXPECT_EQ(config->jsnData.Game_Redirect_ButtonURL, "https://ovaro.example/new");
+  EXPECT_EQ(config->jsnData.AppOpen_Priority, 2);
+  EXPECT_TRUE(config->jsnData.qureka.empty());
 }
 
 TEST_F(ConnectivityTest, RedirectOpensOnlyWebAddresses) {

@@ -65,6 +65,28 @@ TEST(GeolocationAnswer, KeepsNumbersAndTruthValuesAsTheirJsonTextAndMissingMembe
   EXPECT_EQ(g.callingCode, "");
 }
 
+TEST_F(InstallReportTest, EachAnswerIsStoredAfreshAndReportedUnlessItIsNotJson) {
+  Settings::Current().Set("backend.host", std::string("https://127.0.0.1"));
+  Settings::Current().Set("backend.port", 1);
+  struct Case {
+    std::string answer, city, status;
+    bool reported;
+  };
+  for (const Case& c : {Case{R"({"status": "fail"})", "", "fail", true}, Case{"<html>busy</html>", "Delhi", "", false}}) {
+    geo->city = "Delhi";
+    geo->status = "";
+    world.log().Clear();
+    if (c.reported)
+      geo->processJsonData(c.answer);
+    else
+      EXPECT_THROW(geo->processJsonData(c.answer), std::exception);
+    EXPECT_EQ(geo->city, c.city) << c.answer;
+    EXPECT_EQ(geo->status, c.status) << c.answer;
+    world.Run(2.6);
+    EXPECT_EQ(world.log().Count("11111111110"), c.reported ? 1 : 0) << c.answer;
+  }
+}
+
 TEST_F(InstallReportTest, BodyHasTheBackendsMembersInOrderAllTextAndEscaped) {
   geo->city = "Say \"hi\" \\ there";
   geo->mobile = true;
