@@ -167,7 +167,9 @@ TEST(StartupProgram, HeadlessRunsReachTheGameSceneAndReportRetentionOnTheSecondR
   TempFolder gameData("startup_program_game");
   DevBackendProcess backend(backendData.path());
   ASSERT_TRUE(backend.ready());
-  std::string command = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 30 --data-dir '" +
+  // Headless frames outrun the wall clock (30 s of frames take well under a second), so the run is given
+  // room for a slow TLS handshake on a busy machine; the loading scene itself waits for the answer.
+  std::string command = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 60 --data-dir '" +
                         gameData.path().string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
                         " --set config.host=https://localhost:" + Port(backend.configPort()) +
                         " --set geolocation.host=https://localhost:" + Port(backend.configPort()) +
