@@ -31,6 +31,14 @@ bool ReadInt(const Json& v, int& out) {
   return false;
 }
 
+bool ReadFloat(const Json& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 Json::string_t ScalarText(const Json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_number() || v.is_boolean()) return v.dump();

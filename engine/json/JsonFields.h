@@ -48,6 +48,8 @@ struct IsVector<std::vector<T>> : std::true_type {
 
 /// Reads a whole number; false for any other value or one outside int range.
 bool ReadInt(const Json& v, int& out);
+/// Reads a number within float range; false for any other value.
+bool ReadFloat(const Json& v, float& out);
 Json::string_t ScalarText(const Json& v);
 OrderedJson FloatValue(float f);
 
@@ -66,7 +68,7 @@ void ReadValue(const Json& v, T& out, bool over) {
   } else if constexpr (std::is_same_v<T, int>) {
     if (!ReadInt(v, out)) out = 0;
   } else if constexpr (std::is_same_v<T, float>) {
-    out = v.is_number() ? v.get<float>() : 0.0f;
+    if (!ReadFloat(v, out)) out = 0.0f;
   } else if constexpr (std::is_same_v<T, std::string>) {
     out = v.is_string() ? v.get<std::string>() : std::string();
   } else if constexpr (JsonRecord<T>) {

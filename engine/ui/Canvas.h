@@ -17,7 +17,9 @@ class Canvas : public Behaviour {
 
   /// Screen pixels per canvas unit.
   [[nodiscard]] float scaleFactor() const;
-  /// Places the root rect over the screen (done before every draw and hit test).
+  /// A canvas under another canvas is only part of that one's tree.
+  [[nodiscard]] bool isRootCanvas() const;
+  /// Places the root rect over the screen (done before every draw and hit test); root canvases only.
   void UpdateRect();
   [[nodiscard]] RectTransform* rectTransform() const;
   /// Updates every canvas rect and runs every layout group now.

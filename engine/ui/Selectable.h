@@ -19,7 +19,8 @@ class Selectable : public Behaviour {
   /// Interactable, enabled and on an active object.
   [[nodiscard]] bool IsInteractable() const;
 
-  [[nodiscard]] Graphic* targetGraphic() const { return targetGraphic_.get(); }
+  /// The graphic tinted by state: the one set, else the Graphic on the same object.
+  [[nodiscard]] Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* g);
 
   // Driven by UiSystem.
@@ -30,7 +31,6 @@ class Selectable : public Behaviour {
   /// A press began on this (the field takes focus here).
   virtual void OnPointerDown() {}
 
-  void OnAttached() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -39,6 +39,7 @@ class Selectable : public Behaviour {
 
  private:
   Ref<Graphic> targetGraphic_;
+  bool targetGraphicSet_ = false;
   bool interactable_ = true;
   bool pressed_ = false;
 };

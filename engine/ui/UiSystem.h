@@ -43,10 +43,10 @@ class UiSystem : public EngineSystem {
   bool PointerDown(glm::vec2 screenPoint);
   /// Releases the press taken by PointerDown; clicks when released over the same element.
   void PointerUp(glm::vec2 screenPoint);
-  [[nodiscard]] Selectable* pressed() const { return pressed_.get(); }
+  [[nodiscard]] Selectable* pressed() const;
 
   // Editing, driven by the input module (or tests).
-  [[nodiscard]] InputField* focusedField() const { return focused_.get(); }
+  [[nodiscard]] InputField* focusedField() const;
   void Focus(InputField* field);
   void TypeText(const std::string& utf8);
   void Backspace();
@@ -67,6 +67,8 @@ class UiSystem : public EngineSystem {
   void UpdateLayout();
 
   void OnSceneUnloading() override;
+  /// Engine-internal: InputField tells the system when it takes or loses focus.
+  void SetFocusedField(InputField* field);
 
  private:
   std::vector<Canvas*> SortedCanvases();

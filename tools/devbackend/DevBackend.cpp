@@ -71,6 +71,8 @@ DevBackend::~DevBackend() = default;
 
 void DevBackend::Route(httplib::Server& server, bool backend) {
   server.Post(kControlPath, [this](const httplib::Request& req, httplib::Response& res) { OnControl(req, res); });
+  // Idle keep-alive connections hold a worker; a short wait lets SIGTERM end the process promptly.
+  server.set_keep_alive_timeout(1);
   server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { LogRequest(req, res); });
   if (backend) {
     server.Post(kReportPath, [this](const httplib::Request& req, httplib::Response& res) { OnReport(req, res); });

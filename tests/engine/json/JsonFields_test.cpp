@@ -98,6 +98,7 @@ TEST(JsonFields, WrongTypesReadAsEmpty) {
   EXPECT_EQ(list.image, (std::vector<std::string>{"ok", "", "", "also"}));
   EXPECT_EQ(Doc::Fields().ParseFresh(R"({"count": 3000000000})").value().count, 0);
   EXPECT_EQ(Doc::Fields().ParseFresh(R"({"count": 4.0})").value().count, 4);
+  EXPECT_EQ(Doc::Fields().ParseFresh(R"({"version": 1e300})").value().version, 0.0f);
 }
 
 TEST(JsonFields, TextFieldsKeepNumbersAndBooleansAsTheirJsonText) {

@@ -58,6 +58,7 @@ class DevBackendProcess {
   explicit DevBackendProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
     std::string binary = std::string(OVARO_BINARY_DIR) + "/tools/devbackend/ovaro-devbackend";
     auto out = dataDir_ / "devbackend.out";
+    std::filesystem::remove(out);  // a ready line left by an earlier run must not count
     pid_ = fork();
     if (pid_ == 0) {
       std::freopen(out.c_str(), "w", stdout);

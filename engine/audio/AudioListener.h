@@ -1,0 +1,7 @@
+#pragma once
+// AudioListener: pausing and resuming all of the game's audio at once (an audio ad plays over it).
+class AudioListener {
+ public:
+  [[nodiscard]] static bool pause();
+  static void SetPause(bool paused);
+};

@@ -1,0 +1,145 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+std::vector<Canvas*> UiSystem::SortedCanvases() {
+  std::vector<Canvas*> out;
+  for (auto* c : FindObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+void UiSystem::UpdateLayout() {
+  for (auto* c : SortedCanvases()) c->UpdateRect();
+  auto groups = FindObjectsOfType<VerticalLayoutGroup>();
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    if ((*it)->enabled()) (*it)->SetLayout();
+}
+
+std::vector<UiDrawItem> UiSystem::CollectDrawList() {
+  UpdateLayout();
+  std::vector<UiDrawItem> items;
+  std::function<void(GameObject*, float)> walk = [&](GameObject* go, float alpha) {
+    if (!go->activeSelf() || go->destroying()) return;
+    for (auto* group : go->GetComponents<CanvasGroup>())
+      if (group->enabled()) alpha *= group->alpha;
+    for (auto* g : go->GetComponents<Graphic>()) {
+      auto* rt = g->rectTransform();
+      if (!g->enabled() || !rt) continue;
+      UiDrawItem item;
+      item.graphic = g;
+      item.corners = rt->GetWorldCorners();
+      item.screenRect = rt->WorldRect();
+      item.color = g->color * g->tint;
+      item.color.a *= alpha;
+      item.scale = std::abs(rt->lossyScale().y);
+      items.push_back(item);
+    }
+    for (auto* child : go->transform()->children()) walk(child->gameObject(), alpha);
+  };
+  for (auto* c : SortedCanvases()) walk(c->gameObject(), 1.0f);
+  return items;
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 screenPoint) {
+  auto items = CollectDrawList();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (g->raycastTarget && g->rectTransform()->ContainsWorldPoint(screenPoint)) return g;
+  }
+  return nullptr;
+}
+
+Selectable* UiSystem::SelectableAt(glm::vec2 screenPoint) {
+  Graphic* hit = Raycast(screenPoint);
+  if (!hit) return nullptr;
+  // The nearest selectable takes the press; a non-interactable one still keeps it from its parents.
+  for (Transform* t = hit->transform(); t; t = t->parent())
+    for (auto* s : t->gameObject()->GetComponents<Selectable>())
+      if (s->isActiveAndEnabled()) return s->IsInteractable() ? s : nullptr;
+  return nullptr;
+}
+
+bool UiSystem::PointerDown(glm::vec2 screenPoint) {
+  Selectable* s = SelectableAt(screenPoint);
+  if (auto* field = focused_.get(); field && field != s) field->DeactivateInputField(KeyboardStatus::LostFocus);
+  if (auto* old = pressed_.get()) old->SetPressed(false);
+  pressed_.reset();
+  if (!s) return false;
+  pressed_ = Ref<Selectable>(s);
+  s->SetPressed(true);
+  Engine::Guard("OnPointerDown", [&] { s->OnPointerDown(); });
+  return true;
+}
+
+void UiSystem::PointerUp(glm::vec2 screenPoint) {
+  Selectable* s = pressed_.get();
+  pressed_.reset();
+  if (!s) return;
+  s->SetPressed(false);
+  if (SelectableAt(screenPoint) == s) Engine::Guard("onClick", [&] { s->OnPointerClick(); });
+}
+
+Selectable* UiSystem::pressed() const { return pressed_.get(); }
+InputField* UiSystem::focusedField() const { return focused_.get(); }
+
+void UiSystem::SetFocusedField(InputField* field) { focused_ = Ref<InputField>(field); }
+
+void UiSystem::Focus(InputField* field) {
+  if (field) {
+    field->ActivateInputField();
+  } else if (auto* f = focused_.get()) {
+    f->DeactivateInputField(KeyboardStatus::LostFocus);
+  }
+}
+
+void UiSystem::TypeText(const std::string& utf8) {
+  if (auto* f = focused_.get()) f->Append(utf8);
+}
+
+void UiSystem::Backspace() {
+  if (auto* f = focused_.get()) f->Backspace();
+}
+
+void UiSystem::SubmitEdit() {
+  if (auto* f = focused_.get()) f->DeactivateInputField(KeyboardStatus::Done);
+}
+
+void UiSystem::CancelEdit() {
+  if (auto* f = focused_.get()) f->DeactivateInputField(KeyboardStatus::Canceled);
+}
+
+Button* UiSystem::FindButtonByName(const std::string& name) {
+  for (auto* b : FindObjectsOfType<Button>())
+    if (b->gameObject()->name == name) return b;
+  return nullptr;
+}
+
+Button* UiSystem::FindButtonByLabel(const std::string& label) {
+  for (auto* b : FindObjectsOfType<Button>())
+    for (auto* t : b->gameObject()->GetComponentsInChildren<Text>())
+      if (t->text == label) return b;
+  return nullptr;
+}
+
+bool UiSystem::Click(Button* button) {
+  if (!button || !button->IsInteractable()) return false;
+  Engine::Guard("onClick", [&] { button->onClick.Invoke(); });
+  return true;
+}
+
+void UiSystem::OnSceneUnloading() {
+  pressed_.reset();
+  focused_.reset();
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/core/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Options, BadOptionsNameTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--run-for"}, "--run-for"},
+      {{"--run-for", "soon"}, "--run-for"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--set", "novalue"}, "--set"},
+      {{"--data-dir"}, "--data-dir"},
+  };
+  for (auto& c : cases) {
+    Options o;
+    auto err = ParseOptions(c.args, o);
+    ASSERT_TRUE(err) << c.args[0];
+    EXPECT_NE(err->message.find(c.mentions), std::string::npos) << err->message;
+    EXPECT_EQ(err->message.find('\n'), std::string::npos);
+  }
+  Options o;
+  EXPECT_FALSE(ParseOptions({"--headless", "--run-for", "2.5", "--seed", "7", "--set", "a=b", "--set", "c=d"}, o));
+  EXPECT_TRUE(o.headless);
+  EXPECT_DOUBLE_EQ(*o.runFor, 2.5);
+  EXPECT_EQ(*o.seed, 7u);
+  EXPECT_EQ(o.sets.size(), 2u);
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ovaro-settings-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Write(const std::string& name, const std::string& text) {
+    auto p = dir / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  fs::path dir;
+};
+
+TEST_F(SettingsTest, UserFileThenSetOverrideTheDefaults) {
+  auto defaults = Write("d.json", R"({"net": {"caFile": "ca.pem", "timeoutSeconds": 30}, "ratio": 0.5})");
+  auto user = Write("u.json", R"({"net": {"timeoutSeconds": 10}, "ratio": 2})");
+  Settings s = Settings::LoadDefaults(defaults);
+  s.MergeFile(user);
+  EXPECT_EQ(s.GetInt("net.timeoutSeconds"), 10);
+  EXPECT_DOUBLE_EQ(s.GetDouble("ratio"), 2.0);
+  s.Set("net.timeoutSeconds=5");
+  s.Set("net.caFile=other.pem");
+  EXPECT_EQ(s.GetInt("net.timeoutSeconds"), 5);
+  EXPECT_EQ(s.GetString("net.caFile"), "other.pem");
+  EXPECT_EQ(s.GetString("net.caFile"), "other.pem");
+  s.MergeFile((dir / "missing.json").string());  // no user file is fine
+}
+
+TEST_F(SettingsTest, UnknownKeysAndWrongTypesNameTheKey) {
+  auto defaults = Write("d.json", R"({"net": {"timeoutSeconds": 30, "caFile": "x"}})");
+  struct Case {
+    std::string user;      // a user file, or
+    std::string assignment;  // a --set
+    std::string mentions;
+  } cases[] = {
+      {R"({"net": {"proxy": "x"}})", "", "net.proxy"},
+      {R"({"net": {"timeoutSeconds": "30"}})", "", "net.timeoutSeconds"},
+      {R"({"net": 3})", "", "net"},
+      {"not json", "", "not valid JSON"},
+      {"", "net.timeoutSeconds=1.5", "net.timeoutSeconds"},
+      {"", "net.nothing=1", "net.nothing"},
+      {"", "net=1", "net"},
+  };
+  for (auto& c : cases) {
+    Settings s = Settings::LoadDefaults(defaults);
+    try {
+      if (!c.user.empty()) s.MergeFile(Write("u.json", c.user));
+      if (!c.assignment.empty()) s.Set(c.assignment);
+      ADD_FAILURE() << "accepted " << c.user << c.assignment;
+    } catch (const SettingsError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, ParsesStepsAndNamesTheLineOfABadOne) {
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("# play\nwait 1.5\nclick \"Claim\"\npress Pin_1\npress 10 20\nkey space\n", "s.txt", err);
+  ASSERT_FALSE(err);
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[1].target, "Claim");
+  EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Press);
+  EXPECT_EQ(steps[3].kind, ScriptStep::Kind::PressAt);
+  EXPECT_EQ(steps[3].line, 5);
+
+  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1"}) {
+    std::optional<ScriptError> e;
+    ParseScript(std::string("wait 1\n") + bad + "\n", "s.txt", e);
+    ASSERT_TRUE(e) << bad;
+    EXPECT_NE(e->message.find("s.txt:2"), std::string::npos) << e->message;
+  }
+}
+
+// A step that cannot be done ends the run with code 4 and names its line.
+class RefusingActions : public ScriptActions {
+ public:
+  std::string Click(const std::string& w) override { return clicks++ == 0 ? "" : "no clickable element \"" + w + "\""; }
+  std::string PressObject(const std::string&) override { return ""; }
+  std::string PressAt(float, float) override { return ""; }
+  std::string Key(const std::string&) override { return ""; }
+  std::string Screenshot(const std::string&) override { return ""; }
+  int clicks = 0;
+};
+
+TEST(Script, FailedStepStopsTheEngineWithCodeFour) {
+  Engine e;
+  ScopedLogRecorder log;
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("click a\nwait 0.5\nclick b\n", "t.txt", err);
+  auto& runner = e.GetSystem<ScriptRunner>();
+  runner.Load(std::move(steps), "t.txt", std::make_unique<RefusingActions>());
+  e.RunFor(0.3);
+  EXPECT_FALSE(e.quitRequested()) << "the wait is not over yet";
+  e.RunFor(1.0);
+  EXPECT_TRUE(e.quitRequested());
+  EXPECT_EQ(e.exitCode(), 4);
+  EXPECT_NE(runner.failure().find("t.txt:3"), std::string::npos) << runner.failure();
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+  int code;
+  std::string output;
+};
+
+// Runs the built game program with arguments (no shell involved in what it does; popen here only
+// collects its output) and returns its exit code and stderr+stdout.
+Run Ovaro(const std::string& args) {
+  std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ovaro-program-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string DataArg() const { return "--data-dir " + dir.string(); }
+  fs::path dir;
+};
+
+TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
+  auto bad = Ovaro("--frobnicate");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.output.find("--frobnicate"), std::string::npos);
+
+  auto badSetting = Ovaro(DataArg() + " --headless --set no.such.key=1");
+  EXPECT_EQ(badSetting.code, 2);
+  EXPECT_NE(badSetting.output.find("no.such.key"), std::string::npos);
+
+  std::ofstream(dir / "bad.txt") << "wait 0.1\nclick no_such_button_anywhere\n";
+  auto script = Ovaro(DataArg() + " --headless --run-for 5 --script " + (dir / "bad.txt").string());
+  EXPECT_EQ(script.code, 4);
+  EXPECT_NE(script.output.find("bad.txt:2"), std::string::npos) << script.output;
+
+  auto ok = Ovaro(DataArg() + " --headless --run-for 0.5");
+  EXPECT_EQ(ok.code, 0) << ok.output;
+}
+
+}  // namespace
