@@ -80,7 +80,7 @@ std::string WriteLevel(const LevelData& l) {
   j["cup"] = {{"pos", Vec(l.cup.pos)},
               {"width", l.cup.width},
               {"height", l.cup.height},
-              {"holderTargetDrop", l.cup.holderTargetDrop},
+              {"holderRise", l.cup.holderRise},
               {"blastTargets", VecList(l.cup.blastTargets)}};
   j["zones"] = json::array();
   for (auto& z : l.zones) {
@@ -137,7 +137,7 @@ std::optional<LevelData> ParseLevel(const std::string& text, std::string& error)
       l.cup.pos = ReadVec(c.at("pos"));
       l.cup.width = c.value("width", 2.2f);
       l.cup.height = c.value("height", 1.4f);
-      l.cup.holderTargetDrop = c.value("holderTargetDrop", 0.6f);
+      l.cup.holderRise = c.value("holderRise", 0.6f);
       l.cup.blastTargets = ReadVecList(c, "blastTargets");
     }
     for (auto& zj : j.value("zones", json::array())) l.zones.push_back({zj.at("tag").get<std::string>(), ReadBox(zj)});

@@ -40,7 +40,7 @@ struct LevelCup {
   glm::vec2 pos{0.0f, -4.4f};  ///< centre of the cup's floor
   float width = 2.2f;
   float height = 1.4f;
-  float holderTargetDrop = 0.6f;  ///< how far the ball holder sinks once every ball is in
+  float holderRise = 1.0f;  ///< how far the fill mark rises from the floor once every ball is in
   std::vector<glm::vec2> blastTargets;
 };
 
