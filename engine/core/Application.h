@@ -27,4 +27,9 @@ class Application {
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
   static void Quit(int code = 0);
+
+  /// Whether the game keeps running while it has no focus; the desktop build always runs.
+  static inline bool runInBackground = true;
+  /// Frames per second the game asks for; -1 leaves it to the platform.
+  static inline int targetFrameRate = -1;
 };

@@ -16,6 +16,7 @@ using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 class EventParameters {
  public:
   void Set(const std::string& key, AnalyticsValue value);
+  void Set(const std::string& key, const char* text) { Set(key, AnalyticsValue(std::string(text))); }
   void Clear() { params_.clear(); }
   [[nodiscard]] const AnalyticsParams& params() const noexcept { return params_; }
   [[nodiscard]] bool empty() const noexcept { return params_.empty(); }

@@ -1,0 +1,22 @@
+#pragma once
+// BackgroundManager_Ovaro: shows the background picture a level asks for.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+class BackgroundManager_Ovaro : public Behaviour {
+ public:
+  static inline Ref<BackgroundManager_Ovaro> Instance;
+
+  std::vector<std::shared_ptr<Sprite>> bgSprites;
+  /// The background's picture.
+  Ref<Image> bgImage;
+
+  void Awake() override;
+  /// The caller passes a valid index.
+  void SetBG(int BgNo);
+};

@@ -1,0 +1,94 @@
+#include "platform/PlatformServices.h"
+
+#include <openssl/evp.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+std::string DeviceIdentifierFrom(const std::string& machineId) {
+  if (machineId.empty()) return {};
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
+            EVP_DigestUpdate(ctx, machineId.data(), machineId.size()) == 1 &&
+            EVP_DigestFinal_ex(ctx, digest, &length) == 1;
+  EVP_MD_CTX_free(ctx);
+  if (!ok) return {};
+  std::string hex;
+  char buf[3];
+  for (unsigned int i = 0; i < length; ++i) {
+    std::snprintf(buf, sizeof buf, "%02x", digest[i]);
+    hex += buf;
+  }
+  return hex;
+}
+
+std::string DeviceIdentifier() {
+  std::ifstream in("/etc/machine-id");
+  std::string id;
+  std::getline(in, id);
+  id.erase(std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c); }), id.end());
+  if (id.empty()) {
+    Log::Warning("platform: /etc/machine-id unreadable; using a fixed device id");
+    id = "ovaro-unknown-machine";
+  }
+  return DeviceIdentifierFrom(id);
+}
+
+bool IsOpenableUrl(const std::string& url) {
+  std::string lower = url.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const bool scheme = lower.starts_with("http://") || lower.starts_with("https://");
+  const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+  return scheme && clean && url.find("://") + 3 < url.size();
+}
+
+void OpenUrlWithDesktop(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    Log::Warning("platform: refused to open a non-http(s) address");
+    return;
+  }
+  // Double fork: the opener may run as long as the browser does, and must neither block the frame
+  // loop nor stay behind as a zombie. No shell is involved: the address is one argv entry.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = fork();
+  if (pid < 0) {
+    Log::Warning("platform: could not start xdg-open");
+    return;
+  }
+  if (pid == 0) {
+    if (fork() == 0) {
+      setsid();
+      execvp(argv[0], const_cast<char* const*>(argv));
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Log::Info("platform: opened " + url);
+}
+
+void InitPlatformServices(const Settings& settings, bool headless) {
+  Application::SetIdentity(settings.GetString("app.packageId"), settings.GetString("app.version"),
+                           DeviceIdentifier());
+  if (headless)
+    Application::SetUrlOpener([](const std::string& url) {
+      if (IsOpenableUrl(url))
+        Log::Info("platform: would open " + url);
+      else
+        Log::Warning("platform: refused to open a non-http(s) address");
+    });
+  else
+    Application::SetUrlOpener(OpenUrlWithDesktop);
+}
