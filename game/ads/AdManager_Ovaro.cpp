@@ -5,3 +5,10 @@ void AdManager_Ovaro::Awake() {
 }
 
 void AdManager_Ovaro::ConfirmInter() {}
+
+void AdManager_Ovaro::resetBools() {
+  isSkipLevel = false;
+  isAddSeconds = false;
+}
+
+void AdManager_Ovaro::Reward(const std::string&) {}

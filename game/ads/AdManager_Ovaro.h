@@ -23,10 +23,28 @@ class AdManager_Ovaro : public Behaviour {
   std::string ReviewType;
   std::string AppPopUp;
 
+  std::string Wingetbutton;
+
+  // Kept for the whole run: the level choice and the pending rewarded-ad outcome.
+  bool isLevelLoad = false;
+  int sceneNumber = 0;
+  bool isSecondsActive = false;
+  int hardLevelTime = 0;  ///< seconds
+  int coinReward = 0;
+  bool isLevelShow = false;
+  bool isRandomSurprise = false;
+  bool isRandomSurpriseClaim = false;
+  bool isSkipLevel = false;
+  bool isAddSeconds = false;
+
   float intervalTime = 0;  ///< seconds
   float timer = 0;         ///< seconds
 
   void Awake() override;
   /// Interstitial request.
   void ConfirmInter();
+  /// Clears every pending-reward flag.
+  void resetBools();
+  /// Rewarded-ad request for `placement` ("rt" or "dd").
+  void Reward(const std::string& placement);
 };

@@ -65,7 +65,7 @@ void RewardManager_Ovaro::RunPile(std::function<int()> amount) {
       const int share = reward / n;
       run->arrived += 1;
       GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + share);
-      SoundManager::Instance->PlayClip(SoundManager::Instance->coinCollectSound);
+      if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
       run->credited += static_cast<float>(share);
       if (run->arrived == n && run->credited < static_cast<float>(reward))
         GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + reward -

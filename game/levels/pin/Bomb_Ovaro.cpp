@@ -87,7 +87,8 @@ void Bomb_Ovaro::Explode() {
   if (exploded_) return;
   exploded_ = true;
   auto& gm = *GameManager::Instance;
-  if (gm.shakeFeedback) gm.shakeFeedback->PlayFeedbacks();
+  if (gm.shakeFeedback)
+    if (auto* shake = gm.shakeFeedback->GetComponent<ShakeFeedback>()) shake->PlayFeedbacks();
   const glm::vec3 here = transform()->position();
   auto hits = Physics::OverlapSphere(here, fieldOfImapact, LayerToHit);
   auto& level = *GameLevel_Ovaro::Instance;

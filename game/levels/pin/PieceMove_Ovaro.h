@@ -12,7 +12,7 @@ class PieceMove_Ovaro : public Behaviour {
   Ref<GameObject> animatedCoinPrefab;
   Ref<Transform> target;
   float minAnimDuration = 0.5f, maxAnimDuration = 1.0f;  ///< seconds
-  Ease easeType = tween::Ease::OutQuad;
+  tween::Ease easeType = tween::Ease::OutQuad;
   float spread = 0;
   glm::vec3 targetPosition{0.0f};
 
