@@ -265,6 +265,13 @@ LevelSpec DrawSpec(int index, int attempt) {
     const int roll = pick(0, 99);
     if (index >= 12 && roll < 22 && s.stages.size() + 1 < static_cast<std::size_t>(n + 1) &&
         std::count_if(s.stages.begin(), s.stages.end(), [](auto& x) { return x.kind == StageSpec::Kind::Bomb; }) == 0) {
+      // Balls above the bomb make the player clear it first.
+      if (s.stages.empty() || chance(0.5)) {
+        auto above = balls(chance(0.7), chance(0.5));
+        if (above.colored + above.grey == 0) above = balls(true, false);
+        anyColored |= above.colored > 0;
+        s.stages.push_back(above);
+      }
       StageSpec st;
       st.kind = StageSpec::Kind::Bomb;
       st.pullLeft = chance(0.5);

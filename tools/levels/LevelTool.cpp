@@ -72,7 +72,16 @@ LevelReport VerifyLevel(const LevelData& l, int index, bool orders) {
   std::sort(perm.begin(), perm.end());
   do {
     ++r.orders;
-    if (LevelPlayer::Play(l, LevelPlayer::Reorder(l, perm)).win) ++r.winningOrders;
+    auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, perm));
+    if (played.win) {
+      ++r.winningOrders;
+    } else {
+      std::ostringstream s;
+      if (!r.losses.empty()) s << "; ";
+      for (std::size_t k = 0; k < perm.size(); ++k) s << (k ? "," : "") << perm[k] + 1;
+      s << ": " << played.reason;
+      r.losses += s.str();
+    }
   } while (std::next_permutation(perm.begin(), perm.end()) && r.orders < 120);
   return r;
 }
@@ -113,6 +122,7 @@ std::vector<std::string> RunParallel(int count, int jobs, const std::function<st
 int CommandVerify(const std::vector<std::string>& args) {
   const std::string folder = Option(args, "--dir", LevelFolder());
   const bool orders = Flag(args, "--orders");
+  const bool verbose = Flag(args, "--verbose");
   const int jobs = std::stoi(Option(args, "--jobs", std::to_string(DefaultJobs())));
   std::string error;
   auto levels = LoadLevelFolder(folder, error);
@@ -134,20 +144,21 @@ int CommandVerify(const std::vector<std::string>& args) {
     auto r = VerifyLevel(levels[static_cast<std::size_t>(i)], i, orders);
     std::ostringstream s;
     s << (r.solution.win ? "win" : "LOST") << '\t' << r.solution.reason << '\t' << r.solution.seconds << '\t'
-      << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders;
+      << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders << '\t' << r.losses;
     return s.str();
   });
   int lost = 0, single = 0, frames = 0;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const auto& l = levels[first + k];
     std::istringstream in(lines[k]);
-    std::string verdict, reason, seconds, fr, tried, won;
+    std::string verdict, reason, seconds, fr, tried, won, losses;
     std::getline(in, verdict, '\t');
     std::getline(in, reason, '\t');
     std::getline(in, seconds, '\t');
     std::getline(in, fr, '\t');
     std::getline(in, tried, '\t');
     std::getline(in, won, '\t');
+    std::getline(in, losses, '\t');
     if (verdict != "win") ++lost;
     if (!fr.empty()) frames += std::stoi(fr);
     std::cout << "level " << (first + k + 1) << " (" << l.kind << "): " << (verdict == "win" ? "win" : reason) << " in "
@@ -155,6 +166,7 @@ int CommandVerify(const std::vector<std::string>& args) {
     if (orders) {
       std::cout << ", " << won << " of " << tried << " orders win";
       if (tried != "1" && won == tried) ++single;
+      if (verbose && !losses.empty()) std::cout << "\n    lost: " << losses;
     }
     std::cout << "\n";
   }

@@ -12,6 +12,7 @@ struct LevelReport {
   PlayResult solution;
   int orders = 0;       ///< pull orders tried (with --orders)
   int winningOrders = 0;
+  std::string losses;   ///< with --orders: each losing order and why, "2,1,3: a bomb went off; ..."
 };
 
 /// Plays level `l`: its solution, and with `orders` every order of its pins (the first 120 at most).

@@ -1,7 +1,7 @@
 // ovaro-levels: generate and verify the game's level files.
 //
 //   ovaro-levels generate [--out DIR] [--count N] [--jobs N]
-//   ovaro-levels verify [--dir DIR] [--orders] [--jobs N] [--only A-B]
+//   ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help") {
     std::cout << "usage: ovaro-levels generate [--out DIR] [--count N] [--jobs N]\n"
-                 "       ovaro-levels verify [--dir DIR] [--orders] [--jobs N] [--only A-B]\n";
+                 "       ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]\n";
     return args.empty() ? 2 : 0;
   }
   const std::string cmd = args[0];
