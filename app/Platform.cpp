@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
@@ -14,6 +16,7 @@ struct PlatformSession::Impl {
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
 
 PlatformSession::~PlatformSession() {
+  if (PlayerPrefs::IsOpen()) PlayerPrefs::Close();
   if (impl_->logSink) Log::RemoveSink(impl_->logSink);
 }
 
@@ -22,10 +25,14 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
+  if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
   return std::nullopt;
 }
 
-void PlatformSession::Attach(Engine&) {}
+void PlatformSession::Attach(Engine& engine) {
+  // Modules that take part in every frame exist before the first one.
+  engine.GetSystem<PointerRouter>();
+}
 void PlatformSession::Detach(Engine&) {}
 
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {

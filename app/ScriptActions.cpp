@@ -1,17 +1,103 @@
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "app/Script.h"
+#include "app/ScriptHooks.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
-// Filled in once the UI and input modules land; until then every step reports it cannot be done.
+std::function<std::string(const std::string&)>& ScreenshotHook() {
+  static std::function<std::string(const std::string&)> hook;
+  return hook;
+}
+
+std::optional<KeyCode> KeyByName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const std::map<std::string, KeyCode> keys = {
+      {"space", KeyCode::Space},        {"escape", KeyCode::Escape}, {"esc", KeyCode::Escape},
+      {"return", KeyCode::Return},      {"enter", KeyCode::Return},  {"backspace", KeyCode::Backspace},
+      {"tab", KeyCode::Tab},            {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+      {"up", KeyCode::UpArrow},         {"down", KeyCode::DownArrow},
+  };
+  if (auto it = keys.find(name); it != keys.end()) return it->second;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+  return std::nullopt;
+}
+
+// Steps go through the same input path a player's finger does, except clicks on named buttons, which
+// are invoked directly so a script does not depend on where a button is drawn.
 class GameScriptActions : public ScriptActions {
  public:
-  std::string Click(const std::string& what) override { return "no clickable element \"" + what + "\""; }
-  std::string PressObject(const std::string& name) override { return "no scene object \"" + name + "\""; }
-  std::string PressAt(float, float) override { return "pointer input is not available"; }
-  std::string Key(const std::string& key) override { return "unknown key \"" + key + "\""; }
-  std::string Screenshot(const std::string&) override { return "screenshots need a window"; }
+  std::string Click(const std::string& what) override {
+    auto& ui = Engine::Current().GetSystem<UiSystem>();
+    Button* b = ui.FindButtonByName(what);
+    if (!b) b = ui.FindButtonByLabel(what);
+    if (!b) return "no clickable element \"" + what + "\"";
+    if (!UiSystem::Click(b)) return "\"" + what + "\" is not clickable now";
+    return {};
+  }
+
+  std::string PressObject(const std::string& name) override {
+    GameObject* go = GameObject::Find(name);
+    if (!go) return "no scene object \"" + name + "\"";
+    Camera* cam = Camera::main();
+    if (!cam) return "no camera to press \"" + name + "\" through";
+    glm::vec3 p = cam->WorldToScreenPoint(go->transform()->position());
+    return Down(p.x, p.y);
+  }
+
+  std::string PressAt(float x, float y) override {
+    if (x < 0 || y < 0 || x > Screen::width || y > Screen::height)
+      return "point " + std::to_string(x) + "," + std::to_string(y) + " is outside the screen";
+    return Down(x, static_cast<float>(Screen::height) - y);  // scripts count y from the top
+  }
+
+  std::string Key(const std::string& name) override {
+    auto key = KeyByName(name);
+    if (!key) return "unknown key \"" + name + "\"";
+    Input::FeedKey(*key, true);
+    heldKey_ = key;
+    return {};
+  }
+
+  std::string Screenshot(const std::string& path) override {
+    if (!ScreenshotHook()) return "screenshots need a window";
+    return ScreenshotHook()(path);
+  }
+
+  void Tick() override {
+    if (pressed_) {
+      Input::FeedMouse(pressed_->x, pressed_->y, false);
+      pressed_.reset();
+    }
+    if (heldKey_) {
+      Input::FeedKey(*heldKey_, false);
+      heldKey_.reset();
+    }
+  }
+
+ private:
+  std::string Down(float x, float y) {
+    Input::FeedMouse(x, y, true);
+    pressed_ = glm::vec2(x, y);
+    return {};
+  }
+  std::optional<glm::vec2> pressed_;
+  std::optional<KeyCode> heldKey_;
 };
 
 }  // namespace
+
+void SetScriptScreenshotHook(std::function<std::string(const std::string&)> hook) { ScreenshotHook() = std::move(hook); }
 
 std::unique_ptr<ScriptActions> MakeGameScriptActions() { return std::make_unique<GameScriptActions>(); }

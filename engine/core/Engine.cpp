@@ -244,7 +244,7 @@ std::string Engine::activeSceneName() const {
 }
 
 void Engine::DoSceneLoad(int buildIndex) {
-  for (auto& s : systems_) s->OnSceneUnloading();
+  for (auto* s : SystemsSnapshot()) s->OnSceneUnloading();
   for (auto* root : std::vector<GameObject*>(roots_))
     if (root->sceneIndex_ != -1) Destroy(root);
   FlushDestroyed();
@@ -254,7 +254,7 @@ void Engine::DoSceneLoad(int buildIndex) {
     BuildScope scope(*this);
     Guard("scene", [&] { scenes_.at(buildIndex).build(); });
   }
-  for (auto& s : systems_) s->OnSceneLoaded(buildIndex);
+  for (auto* s : SystemsSnapshot()) s->OnSceneLoaded(buildIndex);
   Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
 }
 
@@ -267,6 +267,14 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 // ---- the frame --------------------------------------------------------------------------------
+
+// A module asked for in the middle of a phase joins from the next phase on.
+std::vector<EngineSystem*> Engine::SystemsSnapshot() const {
+  std::vector<EngineSystem*> out;
+  out.reserve(systems_.size());
+  for (auto& s : systems_) out.push_back(s.get());
+  return out;
+}
 
 template <class F>
 void Engine::ForEachBehaviour(F&& f) {
@@ -299,7 +307,7 @@ void Engine::Frame(float realDelta) {
   ++Time::frameCount;
 
   // 1. input, requests
-  for (auto& s : systems_) s->EarlyFrame();
+  for (auto* s : SystemsSnapshot()) s->EarlyFrame();
 
   // 2. physics in fixed steps of game time
   StartPending();
@@ -310,26 +318,26 @@ void Engine::Frame(float realDelta) {
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     ForEachBehaviour([](Behaviour* b) { Guard("FixedUpdate", [&] { b->FixedUpdate(); }); });
-    for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime);
+    for (auto* s : SystemsSnapshot()) s->FixedStep(Time::fixedDeltaTime);
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
   }
 
   // 3. pointer
-  for (auto& s : systems_) s->Pointer();
+  for (auto* s : SystemsSnapshot()) s->Pointer();
 
   // 4. start, update
   StartPending();
   ForEachBehaviour([](Behaviour* b) { Guard("Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
-  for (auto& s : systems_) s->BeforeTasks();
+  for (auto* s : SystemsSnapshot()) s->BeforeTasks();
   scheduler_.ResumeDue();
-  for (auto& s : systems_) s->AfterTasks();
+  for (auto* s : SystemsSnapshot()) s->AfterTasks();
 
   // 6. late update, draw
   ForEachBehaviour([](Behaviour* b) { Guard("LateUpdate", [&] { b->LateUpdate(); }); });
-  for (auto& s : systems_) s->Render();
+  for (auto* s : SystemsSnapshot()) s->Render();
 
   // 7. end of frame
   EndOfFrame();

@@ -130,6 +130,7 @@ class Engine {
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  [[nodiscard]] std::vector<EngineSystem*> SystemsSnapshot() const;
   void ActivatePending();
   void StartPending();
   void EndOfFrame();

@@ -55,6 +55,16 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
   EXPECT_EQ(script.code, 4);
   EXPECT_NE(script.output.find("bad.txt:2"), std::string::npos) << script.output;
 
+  // A preference file that is not a store is reported by name and left as it was.
+  fs::create_directories(dir / "broken");
+  const std::string junk = "this is not a database, and must survive the attempt";
+  std::ofstream(dir / "broken" / "prefs.sqlite") << junk;
+  auto store = Ovaro("--data-dir " + (dir / "broken").string() + " --headless --run-for 0.1");
+  EXPECT_EQ(store.code, 3);
+  EXPECT_NE(store.output.find("prefs.sqlite"), std::string::npos) << store.output;
+  std::ifstream kept(dir / "broken" / "prefs.sqlite");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+
   auto ok = Ovaro(DataArg() + " --headless --run-for 0.5");
   EXPECT_EQ(ok.code, 0) << ok.output;
 }

@@ -3,10 +3,12 @@
 #include <sys/socket.h>
 
 #include "../../tools/devbackend/DevBackendProcess.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/JsonFields.h"
+#include "engine/tasks/Task.h"
 
 namespace {
 const std::string kConfigPath = "/Udrel/kwandri/data.json";
@@ -212,4 +214,28 @@ TEST_F(WebRequestTest, TimeOutAndDisposeEndAsConnectionErrors) {
   disposed->Dispose();
   EXPECT_EQ(disposed->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(WebRequestManager::Instance().pending(), 0u);
+}
+
+namespace {
+Task FetchInto(std::string url, std::shared_ptr<WebRequestResult> out) {
+  auto r = WebRequest::Get(std::move(url));
+  co_await WebRequest::SendAndWait(r);
+  *out = r->result();
+}
+}  // namespace
+
+TEST_F(WebRequestTest, TaskResumesInTheFirstFrameAfterTheRequestIsDone) {
+  Engine engine;
+  backend_->Control(kTestConfigPath, "late", 300);
+  auto result = std::make_shared<WebRequestResult>(WebRequestResult::InProgress);
+  RunDetached(FetchInto(backend_->ConfigUrl(kTestConfigPath), result));
+  int frames = 0;
+  while (*result == WebRequestResult::InProgress && frames < 2000) {
+    WebRequestManager::Instance().Poll();
+    engine.RunFrames(1);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(*result, WebRequestResult::Success);
+  EXPECT_GT(frames, 10);  // the task waited over many frames for the late answer
 }

@@ -1,0 +1,201 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+std::uint64_t PairKey(const Collider* a, const Collider* b) {
+  return (std::uint64_t{a->serial()} << 32) | b->serial();
+}
+
+// Handlers run under the engine's error rule without a std::function per call.
+template <class F>
+void Call(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(what) + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string(what) + ": unknown exception");
+  }
+}
+
+std::uint64_t ComponentStamp(const GameObject* go, std::uint64_t h) {
+  for (auto& c : go->components()) {
+    ObjectId id = c->id();
+    h = (h ^ ((std::uint64_t{id.index} << 32) | id.generation)) * 1099511628211ull;
+  }
+  return h;
+}
+}  // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+  std::swap(previous_, current_);
+  current_.clear();
+  index_.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const int n = manifold->getNumContacts();
+    if (n == 0) continue;
+    PhysicsBody* b0 = BodyOf(manifold->getBody0());
+    PhysicsBody* b1 = BodyOf(manifold->getBody1());
+    if (!b0 || !b1) continue;
+    const bool trigger = b0->kind == PhysicsBody::Kind::Trigger || b1->kind == PhysicsBody::Kind::Trigger;
+    const bool awake = manifold->getBody0()->isActive() || manifold->getBody1()->isActive();
+    for (int i = 0; i < n; ++i) {
+      const btManifoldPoint& pt = manifold->getContactPoint(i);
+      if (pt.getDistance() > kContactOffset) continue;
+      Collider* c0 = b0->ColliderAt(pt.m_index0);
+      Collider* c1 = b1->ColliderAt(pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer, c1->gameObject()->layer)) continue;
+      const bool swap = c0->serial() > c1->serial();
+      Collider* a = swap ? c1 : c0;
+      Collider* b = swap ? c0 : c1;
+      std::uint64_t key = PairKey(a, b);
+      auto [it, made] = index_.try_emplace(key, current_.size());
+      if (made) {
+        Pair p;
+        p.key = key;
+        p.a = a;
+        p.b = b;
+        p.idA = a->id();
+        p.idB = b->id();
+        p.epochA = a->epoch_;
+        p.epochB = b->epoch_;
+        p.trigger = trigger;
+        p.velocityA = (swap ? b1 : b0)->stepVelocity;
+        p.velocityB = (swap ? b0 : b1)->stepVelocity;
+        current_.push_back(p);
+      }
+      Pair& p = current_[it->second];
+      p.awake = p.awake || awake;
+      if (trigger || p.count == 4) continue;
+      Point& out = p.points[p.count++];
+      glm::vec3 onBody0 = ToGlm(pt.getPositionWorldOnA());
+      glm::vec3 onBody1 = ToGlm(pt.getPositionWorldOnB());
+      glm::vec3 normal = ToGlm(pt.m_normalWorldOnB);  // from body 1 toward body 0
+      out.onA = swap ? onBody1 : onBody0;
+      out.onB = swap ? onBody0 : onBody1;
+      out.normalOnB = swap ? -normal : normal;
+      out.distance = pt.getDistance();
+    }
+  }
+  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+bool ContactTracker::Live(const Collider* c, ObjectId id, std::uint32_t epoch) {
+  if (Object::Resolve(id) != static_cast<const Object*>(c)) return false;
+  if (!c->body_ || c->epoch_ != epoch || !c->enabled()) return false;
+  const GameObject* go = c->gameObject();
+  return !go->destroying() && go->activeInHierarchy();
+}
+
+const std::vector<Behaviour*>& ContactTracker::Receivers(Collider* c) {
+  const GameObject* own = c->gameObject();
+  const Rigidbody* rb = c->body_ ? c->body_->rigidbody : nullptr;
+  const GameObject* bodyObject = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
+  std::uint64_t stamp = ComponentStamp(own, 1469598103934665603ull);
+  if (bodyObject) stamp = ComponentStamp(bodyObject, stamp ^ 0x9e3779b97f4a7c15ull);
+  if (stamp != c->receiversStamp_) {
+    c->receiversStamp_ = stamp;
+    c->receivers_.clear();
+    for (auto& comp : own->components())
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c->receivers_.push_back(b);
+    if (bodyObject)
+      for (auto& comp : bodyObject->components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c->receivers_.push_back(b);
+  }
+  return c->receivers_;
+}
+
+void ContactTracker::SendTrigger(const Pair& p, bool enter) {
+  for (int side = 0; side < 2; ++side) {
+    if (!Live(p)) return;
+    Collider* self = side == 0 ? p.a : p.b;
+    Collider* other = side == 0 ? p.b : p.a;
+    // A copy: a handler may add components, which changes the cached list.
+    std::vector<Behaviour*> receivers = Receivers(self);
+    for (Behaviour* r : receivers) {
+      if (!Live(p)) return;
+      if (enter)
+        Call("OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
+      else
+        Call("OnTriggerExit", [&] { r->OnTriggerExit(other); });
+    }
+  }
+}
+
+void ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
+  Collider* self = sideA ? p.a : p.b;
+  Collider* other = sideA ? p.b : p.a;
+  const std::vector<Behaviour*>& cached = Receivers(self);
+  if (cached.empty()) return;
+  std::vector<Behaviour*> receivers;
+  const std::vector<Behaviour*>* list = &cached;
+  if (cached.size() > 1) {
+    receivers = cached;  // a handler may add components, which changes the cached list
+    list = &receivers;
+  }
+  Collision& c = scratch_;
+  c.collider = other;
+  c.gameObject = other->gameObject();
+  c.rigidbody = other->body_ && other->body_->moving() ? other->body_->rigidbody : nullptr;
+  c.transform = other->transform();
+  c.relativeVelocity = sideA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
+  c.contacts.resize(p.count);
+  for (int i = 0; i < p.count; ++i) {
+    const Point& pt = p.points[i];
+    ContactPoint& cp = c.contacts[i];
+    cp.point = (pt.onA + pt.onB) * 0.5f;
+    cp.normal = sideA ? pt.normalOnB : -pt.normalOnB;
+    cp.separation = pt.distance;
+    cp.thisCollider = self;
+    cp.otherCollider = other;
+  }
+  for (Behaviour* r : *list) {
+    if (!Live(p)) return;
+    if (enter)
+      Call("OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
+    else
+      Call("OnCollisionStay", [&] { r->OnCollisionStay(c); });
+  }
+}
+
+void ContactTracker::SendContact(const Pair& p, bool enter) {
+  if (!Live(p)) return;
+  SendContactSide(p, true, enter);
+  if (!Live(p)) return;
+  SendContactSide(p, false, enter);
+}
+
+void ContactTracker::Deliver() {
+  // Exits first: pairs touching in the previous step and not in this one, both still in the world.
+  std::size_t j = 0;
+  for (const Pair& old : previous_) {
+    while (j < current_.size() && current_[j].key < old.key) ++j;
+    bool still = j < current_.size() && current_[j].key == old.key && current_[j].epochA == old.epochA &&
+                 current_[j].epochB == old.epochB;
+    if (!still && old.trigger) SendTrigger(old, false);
+  }
+  // Then enters and stays, in pair order.
+  std::size_t k = 0;
+  for (const Pair& p : current_) {
+    while (k < previous_.size() && previous_[k].key < p.key) ++k;
+    bool was = k < previous_.size() && previous_[k].key == p.key && previous_[k].epochA == p.epochA &&
+               previous_[k].epochB == p.epochB;
+    if (p.trigger) {
+      if (!was) SendTrigger(p, true);
+    } else if (!was) {
+      SendContact(p, true);
+    } else if (p.awake) {
+      SendContact(p, false);
+    }
+  }
+}

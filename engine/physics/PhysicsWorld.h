@@ -1,0 +1,51 @@
+#pragma once
+// PhysicsWorld: the engine module that owns the Bullet world. Each fixed step it builds or rebuilds the
+// bodies whose set-up changed, pushes moved transforms into Bullet, steps, writes dynamic poses back,
+// and then delivers the trigger and contact events found in the step (see ContactTracker).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+
+class Collider;
+class Rigidbody;
+struct PhysicsBody;
+
+class PhysicsWorld : public EngineSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  void FixedStep(float dt) override;
+
+  // Components report to the world (engine/physics internal).
+  void AddCollider(Collider* c);
+  void RemoveCollider(Collider* c);
+  void MarkDirty(Collider* c);
+  void AddRigidbody(Rigidbody* rb);
+  void RemoveRigidbody(Rigidbody* rb);
+  void MarkDirty(Rigidbody* rb);
+  /// Kinematic switch, constraints, drag: applied to the Bullet body at once when it exists.
+  void BodySettingsChanged(Rigidbody* rb);
+  /// Builds what changed since the last step (new, moved-between-bodies or reshaped colliders).
+  void Flush();
+
+  [[nodiscard]] std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                                     bool hitTriggers);
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
+  void LayerCollisionChanged();
+
+  /// Steps taken since the world was made.
+  [[nodiscard]] std::uint64_t stepCount() const noexcept { return steps_; }
+  /// Bodies in the Bullet world (for tests and benchmarks).
+  [[nodiscard]] int bodyCount() const;
+  [[nodiscard]] std::uint32_t NextSerial() noexcept { return ++serial_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::uint64_t steps_ = 0;
+  std::uint32_t serial_ = 0;
+};

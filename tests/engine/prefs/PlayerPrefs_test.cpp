@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ovaro-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    fs::remove_all(dir);
+  }
+  void Reopen() {
+    PlayerPrefs::Close();
+    auto r = PlayerPrefs::Open(dir);
+    ASSERT_TRUE(r.ok()) << r.error();
+  }
+  static std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(PlayerPrefsTest, ValuesSurviveReopening) {
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 7), 7);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
+  PlayerPrefs::SetInt("Coins", -250);
+  PlayerPrefs::SetFloat("Volume", 0.35f);
+  PlayerPrefs::SetString("Wallet", "it's \"quoted\"; DROP TABLE prefs; -- ünï");
+  PlayerPrefs::SetString("Empty", "");
+  PlayerPrefs::SetInt("Gone", 1);
+  PlayerPrefs::DeleteKey("Gone");
+  PlayerPrefs::SetInt("Coins", 300);  // replaces
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 300);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.35f);
+  EXPECT_EQ(PlayerPrefs::GetString("Wallet"), "it's \"quoted\"; DROP TABLE prefs; -- ünï");
+  EXPECT_TRUE(PlayerPrefs::HasKey("Empty"));
+  EXPECT_EQ(PlayerPrefs::GetString("Empty", "x"), "");
+  EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+  EXPECT_EQ(dir / "prefs.sqlite", PlayerPrefs::FilePath());
+
+  PlayerPrefs::DeleteAll();
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
+  EXPECT_EQ(PlayerPrefs::GetString("Wallet", "none"), "none");
+}
+
+TEST_F(PlayerPrefsTest, AnotherKindReadsAsAbsent) {
+  Reopen();
+  PlayerPrefs::SetInt("n", 5);
+  PlayerPrefs::SetFloat("f", 1.5f);
+  PlayerPrefs::SetString("s", "12");
+  for (int pass = 0; pass < 2; ++pass) {  // from memory, then from the file
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("n", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("n", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+    EXPECT_TRUE(PlayerPrefs::HasKey("s"));
+    Reopen();
+  }
+  PlayerPrefs::SetString("n", "now text");  // a write changes the kind
+  EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetString("n"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsReportedAndLeftAlone) {
+  const fs::path file = dir / "prefs.sqlite";
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 131 + 7) % 251));
+  std::ofstream(file, std::ios::binary) << garbage;
+
+  auto r = PlayerPrefs::Open(dir);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.error().find(file.string()), std::string::npos) << r.error();
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  EXPECT_EQ(ReadAll(file), garbage);
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal"));
+  EXPECT_THROW(PlayerPrefs::SetInt("x", 1), std::logic_error);
+}
+
+TEST_F(PlayerPrefsTest, ADatabaseWithAnotherPrefsTableIsNotTakenOver) {
+  // Same file name, but someone else's table layout.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = ReadAll(dir / "prefs.sqlite");
+  auto r = PlayerPrefs::Open(dir);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(ReadAll(dir / "prefs.sqlite"), before);
+}
