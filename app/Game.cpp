@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "platform/PlatformServices.h"
 #include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +70,7 @@ int RunGame(int argc, char** argv) {
   }
 
   Application::SetPersistentDataPath(dataDir);
+  InitPlatformServices(Settings::Current(), opt.headless);
   if (opt.seed) Random::InitState(*opt.seed);
 
   PlatformSession platform;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/MyInputField.h"
+#include "game/shell/ParentFitter.h"
+#include "game/shell/SoundManager.h"
+#include "scenes/game/GameSounds.h"
+#include "support/TestWorld.h"
+
+TEST(GlobalValues, FreshInstallAndZeroCoins) {
+  TestWorld w;
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), 100);
+  EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), 0);
+  GlobalValues_Ovaro::SetCoins(0);
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), 0);
+  GlobalValues_Ovaro::SetCoins(-5);
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), -5);
+}
+
+TEST(SoundManager, BallSoundAtMostOncePer25Milliseconds) {
+  TestWorld w;
+  SoundManager* sm;
+  {
+    Engine::BuildScope scope(w.engine());
+    sm = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  }
+  w.Frames(1);
+  sm->playSound(1);
+  EXPECT_TRUE(sm->isBallPlay);
+  sm->playSound(1);  // same frame: not played again
+  w.Frames(1);       // 17 ms
+  EXPECT_TRUE(sm->isBallPlay);
+  w.Frames(1);       // 33 ms
+  EXPECT_FALSE(sm->isBallPlay);
+  for (int n : {-1, 9, 0, 8}) EXPECT_NO_THROW(sm->playSound(n));
+}
+
+TEST(GameSounds, NineShortClipsInRange) {
+  for (int n = 0; n < kGameSoundCount; ++n) {
+    auto s = SynthesizeGameSound(n);
+    ASSERT_FALSE(s.empty()) << n;
+    EXPECT_LT(s.size(), static_cast<std::size_t>(kGameSoundRate));  // under a second
+    for (float x : s) ASSERT_LE(std::abs(x), 1.0f);
+  }
+  EXPECT_TRUE(SynthesizeGameSound(9).empty());
+  EXPECT_TRUE(SynthesizeGameSound(-1).empty());
+}
+
+TEST(ParentFitter, ScalesToFillTheParent) {
+  TestWorld w;
+  RectTransform* child;
+  {
+    Engine::BuildScope scope(w.engine());
+    auto* parent = GameObject::CreateWith<RectTransform>("Parent");
+    static_cast<RectTransform*>(parent->transform())->sizeDelta = {200, 200};
+    auto* go = GameObject::CreateWith<RectTransform>("Child", parent->transform());
+    child = static_cast<RectTransform*>(go->transform());
+    child->sizeDelta = {100, 50};
+    go->AddComponent<Smiles::ParentFitter>();
+  }
+  w.Frames(1);
+  EXPECT_EQ(child->localScale, glm::vec3(2, 4, 1));
+}
+
+TEST(MyInputField, CancelledKeyboardPutsBackTheTextBeforeTheLastChange) {
+  TestWorld w;
+  InputField* field;
+  MyInputField* keeper;
+  {
+    Engine::BuildScope scope(w.engine());
+    auto* go = GameObject::CreateWith<RectTransform>("Field");
+    field = go->AddComponent<InputField>();
+    keeper = go->AddComponent<MyInputField>();
+  }
+  w.Frames(1);
+  field->ActivateInputField();
+  field->Append("a");
+  field->Append("b");
+  field->DeactivateInputField(KeyboardStatus::Canceled);
+  EXPECT_EQ(field->text(), "a");
+  EXPECT_EQ(keeper->editText, "a");
+  EXPECT_FALSE(keeper->keepOldTextInField);
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/PlatformServices.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/push/PushMessaging.h"
+#include "support/TestWorld.h"
+
+TEST(PlatformServices, DeviceIdIsTheSha256OfTheMachineId) {
+  EXPECT_EQ(DeviceIdentifierFrom("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  const std::string id = DeviceIdentifier();
+  EXPECT_EQ(id.size(), 64u);
+  EXPECT_EQ(id, DeviceIdentifier());
+}
+
+TEST(PlatformServices, OnlyHttpAndHttpsAddressesOpen) {
+  struct Case { const char* url; bool ok; } cases[] = {
+      {"https://play.google.com/store/apps/details?id=x", true}, {"HTTP://example.com", true},
+      {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false},
+      {"-https://x", false}, {"https://x\n--help", false}, {"", false}};
+  for (auto& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.ok) << c.url;
+}
+
+TEST(AnalyticsService, WritesOneJsonLinePerEventWithKeysInOrder) {
+  TestWorld w;
+  AnalyticsService::ReportEvent("Test", AnalyticsParams{{"z", 1}, {"a", std::string("x")}, {"n", AnalyticsValue{}},
+                                                        {"b", true}});
+  std::ifstream in(AnalyticsService::EventLogPath());
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, R"({"time":"2025-03-05T13:05:09","event":"Test","params":{"z":1,"a":"x","n":null,"b":true}})");
+  EXPECT_FALSE(std::getline(in, line));
+}
+
+TEST(AnalyticsService, EventParametersReplaceInPlace) {
+  EventParameters p;
+  p.Set("a", 1);
+  p.Set("b", "x");
+  p.Set("a", 2);
+  ASSERT_EQ(p.params().size(), 2u);
+  EXPECT_EQ(p.params()[0].first, "a");
+  EXPECT_EQ(std::get<int>(p.params()[0].second), 2);
+  EXPECT_EQ(std::get<std::string>(p.params()[1].second), "x");
+}
+
+TEST(PushMessaging, DeliversTheTokenAndInboxMessagesOnTheMainThread) {
+  TestWorld w;
+  auto& push = PushMessaging::Current();
+  std::vector<std::string> tokens, senders;
+  push.AddTokenReceived([&](const std::string& t) { tokens.push_back(t); });
+  push.AddMessageReceived([&](const PushMessage& m) { senders.push_back(m.from); });
+  w.Frames(1);
+  EXPECT_TRUE(tokens.empty());
+  w.Step(0.6);
+  ASSERT_EQ(tokens.size(), 1u);
+
+  // A late subscriber still gets the token, once.
+  std::vector<std::string> late;
+  push.AddTokenReceived([&](const std::string& t) { late.push_back(t); });
+  w.Frames(2);
+  EXPECT_EQ(late, tokens);
+
+  const auto inbox = std::filesystem::path(PushMessaging::InboxPath());
+  std::filesystem::create_directories(inbox);
+  std::ofstream(inbox / "1.json") << R"({"from":"sender-42","data":{"k":"v"}})";
+  std::ofstream(inbox / "2.json") << "not json";
+  w.Frames(1);
+  EXPECT_EQ(senders, std::vector<std::string>{"sender-42"});
+  EXPECT_TRUE(std::filesystem::is_empty(inbox));
+  w.Frames(1);
+  EXPECT_EQ(senders.size(), 1u);
+}
