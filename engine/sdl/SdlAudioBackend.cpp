@@ -1,0 +1,150 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlInit.h"
+
+namespace {
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 256;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  if (!SdlStart(SDL_INIT_AUDIO, "audio")) return nullptr;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(std::string("sdl: cannot open the audio device: ") + Mix_GetError());
+    SdlStop(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  Mix_AllocateChannels(kFirstChannels);
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+}
+
+SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
+    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SdlStop(SDL_INIT_AUDIO);
+}
+
+double SdlAudioBackend::PlayedMs() const {
+  std::uint64_t now = paused_ ? pausedAtTicks_ : SDL_GetTicks64();
+  return static_cast<double>(now - pausedTotalTicks_);
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
+  // Forget conversions of clips that are gone (their channels were stopped with them).
+  std::erase_if(chunks_, [](auto& kv) {
+    if (!kv.second.clip.expired()) return false;
+    Mix_FreeChunk(kv.second.chunk);
+    return true;
+  });
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+  if (clip->samples.empty() || clip->channels <= 0 || clip->frequency <= 0) return nullptr;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels), clip->frequency, format_,
+                        static_cast<Uint8>(channels_), frequency_) < 0) {
+    Log::Warning("sdl: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  Converted c;
+  c.clip = clip;
+  const auto srcBytes = clip->samples.size() * sizeof(float);
+  cvt.len = static_cast<int>(srcBytes);
+  c.bytes.resize(srcBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::memcpy(c.bytes.data(), clip->samples.data(), srcBytes);
+  cvt.buf = c.bytes.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    Log::Warning("sdl: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  c.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+  if (!c.chunk) {
+    Log::Warning("sdl: cannot load clip \"" + clip->name + "\": " + Mix_GetError());
+    return nullptr;
+  }
+  c.lengthMs = clip->length() * 1000.0;
+  return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+}
+
+AudioVoice SdlAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+  if (!clip) return 0;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMostChannels) {
+    // Every channel is busy: make more and try once again.
+    channelVoice_.resize(std::min(channelVoice_.size() * 2, static_cast<std::size_t>(kMostChannels)), 0);
+    Mix_AllocateChannels(static_cast<int>(channelVoice_.size()));
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (channel < 0) {
+    Log::Warning("sdl: cannot play clip \"" + clip->name + "\": " + Mix_GetError());
+    return 0;
+  }
+  Mix_Volume(channel, MixVolume(volume));
+  if (paused_) Mix_Pause(channel);
+  if (auto old = channelVoice_[static_cast<std::size_t>(channel)]) voices_.erase(old);
+  AudioVoice voice = ++next_;
+  channelVoice_[static_cast<std::size_t>(channel)] = voice;
+  voices_[voice] = {channel, PlayedMs(), chunks_[clip.get()].lengthMs, loop};
+  return voice;
+}
+
+int SdlAudioBackend::ChannelOf(AudioVoice voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return -1;
+  int ch = it->second.channel;
+  if (channelVoice_[static_cast<std::size_t>(ch)] != voice || !Mix_Playing(ch)) return -1;
+  return ch;
+}
+
+void SdlAudioBackend::Stop(AudioVoice voice) {
+  if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  voices_.erase(voice);
+}
+
+void SdlAudioBackend::SetVolume(AudioVoice voice, float volume) {
+  if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+void SdlAudioBackend::SetLoop(AudioVoice voice, bool loop) {
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  auto& v = voices_[voice];
+  if (v.loop && !loop && v.lengthMs > 0) {
+    double intoPass = std::fmod(PlayedMs() - v.startedMs, v.lengthMs);
+    Mix_ExpireChannel(ch, std::max(1, static_cast<int>(std::ceil(v.lengthMs - intoPass))));
+  }
+  v.loop = loop;
+}
+
+bool SdlAudioBackend::IsPlaying(AudioVoice voice) const { return ChannelOf(voice) >= 0; }
+
+void SdlAudioBackend::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    pausedAtTicks_ = SDL_GetTicks64();
+    Mix_Pause(-1);
+  } else {
+    pausedTotalTicks_ += SDL_GetTicks64() - pausedAtTicks_;
+    Mix_Resume(-1);
+  }
+}
