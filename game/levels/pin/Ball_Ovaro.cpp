@@ -39,7 +39,7 @@ void Ball_Ovaro::setDelayColor() {
 }
 
 void Ball_Ovaro::OnCollisionStay(const Collision& c) {
-  if (GameManager::Instance->isIdle) return;
+  if (!isColored || GameManager::Instance->isIdle) return;
   if (!c.gameObject || !c.gameObject->CompareTag(TagName(Tag::Ball))) return;
   auto* other = c.gameObject->GetComponent<Ball_Ovaro>();
   if (other && isColored && !other->isColored) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/levels/pin/Ball_Ovaro.h"
+#include "game/levels/pin/BallsCreator_Ovaro.h"
 #include "game/levels/pin/Bomb_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
@@ -97,7 +98,11 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
     const double lastPull = pending.empty() ? 0.0 : pending.back().at;
     const float dt = 1.0f / 60.0f;
     std::size_t next = 0;
-    int bombs = -1;
+    // Looked up once: bombs are only ever destroyed, and every ball lives under the spawner's holders.
+    std::vector<Ref<Bomb_Ovaro>> bombs;
+    std::vector<Ref<PinController_Ovaro>> pins;
+    std::size_t bombsAlive = 0;
+    bool first = true;
     while (true) {
       while (next < pending.size() && Time::time >= pending[next].at) {
         const std::string name = "Pin_" + std::to_string(pending[next].pin + 1);
@@ -112,10 +117,20 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       }
       engine.Frame(dt);
       ++result.frames;
+      if (first) {
+        first = false;
+        for (auto* b : FindObjectsOfType<Bomb_Ovaro>()) bombs.emplace_back(b);
+        for (std::size_t i = 0; i < level.pins.size(); ++i) {
+          GameObject* pin = GameObject::Find("Pin_" + std::to_string(i + 1));
+          pins.emplace_back(pin ? pin->GetComponent<PinController_Ovaro>() : nullptr);
+        }
+        bombsAlive = bombs.size();
+      }
       auto& gm = *GameManager::Instance;
-      const int bombsNow = static_cast<int>(FindObjectsOfType<Bomb_Ovaro>().size());
-      const bool bombWent = bombs >= 0 && bombsNow < bombs;
-      bombs = bombsNow;
+      const std::size_t bombsNow = static_cast<std::size_t>(
+          std::count_if(bombs.begin(), bombs.end(), [](auto& b) { return b && !b->gameObject()->destroying(); }));
+      const bool bombWent = bombsNow < bombsAlive;
+      bombsAlive = bombsNow;
       if (gm.gameState == Game_State::Win) {
         result.win = true;
         result.reason = "win";
@@ -125,23 +140,24 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
         result.reason = LossReason(bombWent, level, Time::time - lastPull);
         break;
       }
-      if (options.checkPassThrough) {
+      if (options.checkPassThrough && BallsCreator_Ovaro::Instance) {
         // Pins still in place are solid too; a pulled one is on its way out.
         std::vector<Solid> now = solids;
-        for (std::size_t i = 0; i < level.pins.size(); ++i) {
-          GameObject* pin = GameObject::Find("Pin_" + std::to_string(i + 1));
-          if (pin && !pin->GetComponent<PinController_Ovaro>()->MoveThePin)
+        for (std::size_t i = 0; i < pins.size(); ++i)
+          if (pins[i] && !pins[i]->MoveThePin)
             now.push_back({level.pins[i].pos, {level.pins[i].length * 0.5f, 0.1f}, level.pins[i].angle});
-        }
-        for (Ball_Ovaro* ball : FindObjectsOfType<Ball_Ovaro>()) {
-          const glm::vec3 p = ball->transform()->position();
-          if (std::abs(p.z) > 0.05f) continue;
-          for (auto& s : now)
-            if (Inside(s, {p.x, p.y}, 0.02f)) {
-              result.reason = "a ball passed through a wall or pin";
-              result.seconds = Time::time;
-              return result;
-            }
+        auto& creator = *BallsCreator_Ovaro::Instance;
+        for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()}) {
+          for (Transform* ball : holder->children()) {
+            const glm::vec3 p = ball->position();
+            if (std::abs(p.z) > 0.05f) continue;
+            for (auto& s : now)
+              if (Inside(s, {p.x, p.y}, 0.02f)) {
+                result.reason = "a ball passed through a wall or pin";
+                result.seconds = Time::time;
+                return result;
+              }
+          }
         }
       }
       if (Time::time > lastPull + options.settleSeconds) {
