@@ -1,6 +1,7 @@
 #include "scenes/game/level/LevelData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,12 +12,14 @@ using nlohmann::json;
 
 namespace {
 
-json Vec(glm::vec2 v) { return json::array({v.x, v.y}); }
+// Three decimals are finer than anything on the board, and keep the files readable.
+double R(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+json Vec(glm::vec2 v) { return json::array({R(v.x), R(v.y)}); }
 glm::vec2 ReadVec(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
 
 json Box(const LevelBox& b) {
   json j{{"pos", Vec(b.pos)}, {"size", Vec(b.size)}};
-  if (b.angle != 0) j["angle"] = b.angle;
+  if (b.angle != 0) j["angle"] = R(b.angle);
   return j;
 }
 LevelBox ReadBox(const json& j) {
@@ -57,13 +60,13 @@ std::string WriteLevel(const LevelData& l) {
   j["time"] = l.time;
   j["coins"] = {l.minCoins, l.maxCoins};
   j["background"] = l.background;
-  j["ballScale"] = l.ballScale;
+  j["ballScale"] = R(l.ballScale);
   j["spawn"] = {l.spawnColored, l.spawnGrey};
   j["walls"] = json::array();
   for (auto& w : l.walls) j["walls"].push_back(Box(w));
   j["pins"] = json::array();
   for (auto& p : l.pins) {
-    json pj{{"pos", Vec(p.pos)}, {"length", p.length}, {"angle", p.angle}, {"end", Vec(p.end)}};
+    json pj{{"pos", Vec(p.pos)}, {"length", R(p.length)}, {"angle", R(p.angle)}, {"end", Vec(p.end)}};
     if (p.tutorial) pj["tutorial"] = true, pj["pinID"] = p.pinID;
     if (p.golden) pj["golden"] = true;
     j["pins"].push_back(pj);
@@ -74,13 +77,13 @@ std::string WriteLevel(const LevelData& l) {
   j["balloons"] = json::array();
   for (auto& b : l.balloons)
     j["balloons"].push_back(
-        {{"pos", Vec(b.pos)}, {"colored", b.colored}, {"balls", b.balls}, {"ballSize", b.ballSize}, {"scale", b.scale}});
+        {{"pos", Vec(b.pos)}, {"colored", b.colored}, {"balls", b.balls}, {"ballSize", R(b.ballSize)}, {"scale", R(b.scale)}});
   j["spikes"] = json::array();
   for (auto& s : l.spikes) j["spikes"].push_back(Box(s));
   j["cup"] = {{"pos", Vec(l.cup.pos)},
-              {"width", l.cup.width},
-              {"height", l.cup.height},
-              {"holderRise", l.cup.holderRise},
+              {"width", R(l.cup.width)},
+              {"height", R(l.cup.height)},
+              {"holderRise", R(l.cup.holderRise)},
               {"blastTargets", VecList(l.cup.blastTargets)}};
   j["zones"] = json::array();
   for (auto& z : l.zones) {
@@ -89,7 +92,7 @@ std::string WriteLevel(const LevelData& l) {
     j["zones"].push_back(zj);
   }
   j["solution"] = json::array();
-  for (auto& s : l.solution) j["solution"].push_back({{"pin", s.pin}, {"at", s.at}});
+  for (auto& s : l.solution) j["solution"].push_back({{"pin", s.pin}, {"at", R(s.at)}});
   return j.dump(1) + "\n";
 }
 
