@@ -61,6 +61,13 @@ bool SomeOrderLoses(const LevelData& l) {
   return false;
 }
 
+// The level exactly as its file will hold it (numbers rounded by the writer), so what is played here is
+// what ships.
+LevelData AsWritten(const LevelSpec& spec, int index) {
+  std::string error;
+  return *ParseLevel(WriteLevel(BuildLevel(spec, "Level " + std::to_string(index + 1))), error);
+}
+
 }  // namespace
 
 LevelReport VerifyLevel(const LevelData& l, int index, bool orders) {
@@ -187,8 +194,7 @@ int CommandGenerate(const std::vector<std::string>& args) {
   auto lines = RunParallel(count, jobs, [&](int i) {
     std::ostringstream s;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      const LevelSpec spec = DrawSpec(i, attempt);
-      const LevelData l = BuildLevel(spec, "Level " + std::to_string(i + 1));
+      const LevelData l = AsWritten(DrawSpec(i, attempt), i);
       if (!LevelPlayer::Play(l, l.solution).win) continue;
       if (i >= 3 && !SomeOrderLoses(l)) continue;
       s << attempt << ' ';
