@@ -21,6 +21,7 @@
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/LevelManager_Ovaro.h"
 #include "game/shell/SoundManager.h"
+#include "platform/haptics/ShakeFeedback.h"
 #include "scenes/game/level/LevelPrefab.h"
 
 namespace {
@@ -42,7 +43,9 @@ bool Inside(const Solid& s, glm::vec2 p, float shrink) {
 
 Text* Label(const char* name, Transform* parent) { return GameObject::Create(name, parent)->AddComponent<Text>(); }
 
-void BuildHarness(const LevelData& level) {
+}  // namespace
+
+void LevelPlayer::BuildScene(const LevelData& level) {
   GameObject::Create("AdManager")->AddComponent<AdManager_Ovaro>();
   GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();
   GameObject::Create("SoundManager")->AddComponent<SoundManager>();
@@ -55,11 +58,15 @@ void BuildHarness(const LevelData& level) {
   gm->coinTxt = Label("coinTxt", root->transform());
   gm->levelTxt = Label("levelTxt", root->transform());
   gm->hardLevelLabel = GameObject::Create("hardLevelLabel", root->transform());
+  gm->shakeFeedback = GameObject::Create("shakeFeedback", root->transform());
+  gm->shakeFeedback->AddComponent<ShakeFeedback>();
   auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager_Ovaro>();
   lm->isTestLevel = true;
   lm->levelNo = 1;
   lm->gameLevels.push_back(MakeLevelPrefab(level));
 }
+
+namespace {
 
 std::string LossReason(bool bombWent, const LevelData& level, double sinceLastPull) {
   auto& gm = *GameManager::Instance;
@@ -89,7 +96,7 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
     Engine engine;
     {
       Engine::BuildScope scope(engine);
-      BuildHarness(level);
+      BuildScene(level);
     }
     std::vector<Solid> solids;
     for (auto& w : level.walls) solids.push_back({w.pos, w.size * 0.5f, w.angle});

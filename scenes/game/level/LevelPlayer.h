@@ -26,6 +26,8 @@ class LevelPlayer {
  public:
   /// Plays `level` with `pulls` (pin index, seconds after start). Needs the preference store open.
   static PlayResult Play(const LevelData& level, const std::vector<LevelPull>& pulls, const PlayOptions& options = {});
+  /// Builds the small scene `Play` uses, with `level` as the level manager's test level, in the current engine.
+  static void BuildScene(const LevelData& level);
   /// The solution's pins in another order, keeping the solution's times.
   static std::vector<LevelPull> Reorder(const LevelData& level, const std::vector<int>& pinOrder);
 };
