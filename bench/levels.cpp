@@ -30,8 +30,8 @@ const LevelData& Busiest() {
   });
 }
 
-void BM_BusiestLevelFrames(benchmark::State& state) {
-  const LevelData& level = Busiest();
+// Plays `level` by its solution over and over, counting frames.
+void PlayFrames(benchmark::State& state, const LevelData& level) {
   PlayOptions options;
   options.checkPassThrough = false;
   std::int64_t frames = 0;
@@ -39,17 +39,11 @@ void BM_BusiestLevelFrames(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.SetLabel(level.name + " (" + level.kind + ", " + std::to_string(level.ballCount()) + " balls)");
 }
+
+void BM_BusiestLevelFrames(benchmark::State& state) { PlayFrames(state, Busiest()); }
 BENCHMARK(BM_BusiestLevelFrames)->Unit(benchmark::kMillisecond);
 
-void BM_TypicalLevelFrames(benchmark::State& state) {
-  const LevelData& level = Levels().at(Levels().size() / 2);
-  PlayOptions options;
-  options.checkPassThrough = false;
-  std::int64_t frames = 0;
-  for (auto _ : state) frames += LevelPlayer::Play(level, level.solution, options).frames;
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.SetLabel(level.name + " (" + level.kind + ", " + std::to_string(level.ballCount()) + " balls)");
-}
+void BM_TypicalLevelFrames(benchmark::State& state) { PlayFrames(state, Levels().at(Levels().size() / 2)); }
 BENCHMARK(BM_TypicalLevelFrames)->Unit(benchmark::kMillisecond);
 
 // One core, as the verifier does it (with its pass-through check).

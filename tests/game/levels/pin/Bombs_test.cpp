@@ -67,24 +67,23 @@ TEST_F(PinLevelTest, AnExplodingBombArmsTheUnarmedBombsInItsReach) {
   EXPECT_EQ(gm().gameState, Game_State::None);
 }
 
-TEST_F(PinLevelTest, ABombInADestroyerExplodesWithoutALoss) {
-  auto l = PocketLevel(2, 0);
-  l.bombs.push_back({3.0f, 0.0f});
-  l.zones.push_back({"Destroyer", {{3.0f, -3.0f}, {1.0f, 1.0f}, 0}});
-  Build(l);
-  world.Step(1.5);
-  EXPECT_EQ(Bombs(), 0);
-  EXPECT_EQ(gm().gameState, Game_State::None);
-}
+// A bomb dropped alone: how the level stands once it has gone off.
+class LoneBombTest : public PinLevelTest {
+ protected:
+  Game_State Drop(glm::vec2 from) {
+    auto l = PocketLevel(2, 0);
+    l.bombs.push_back(from);
+    l.zones.push_back({"Destroyer", {{3.0f, -3.0f}, {1.0f, 1.0f}, 0}});
+    Build(l);
+    world.Step(1.5);
+    EXPECT_EQ(Bombs(), 0);
+    return gm().gameState;
+  }
+};
 
-TEST_F(PinLevelTest, ABombThroughTheCupEntryLosesTheLevel) {
-  auto l = PocketLevel(2, 0);
-  l.bombs.push_back({0.0f, -2.0f});
-  Build(l);
-  world.Step(1.5);
-  EXPECT_EQ(Bombs(), 0);
-  EXPECT_EQ(gm().gameState, Game_State::Fail);
-}
+TEST_F(LoneBombTest, InADestroyerItExplodesWithoutALoss) { EXPECT_EQ(Drop({3.0f, 0.0f}), Game_State::None); }
+
+TEST_F(LoneBombTest, ThroughTheCupEntryItLosesTheLevel) { EXPECT_EQ(Drop({0.0f, -2.0f}), Game_State::Fail); }
 
 TEST_F(PinLevelTest, TheCupIsThrownOnceByBallBlastsNearIt) {
   auto l = PocketLevel(2, 0);
