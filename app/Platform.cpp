@@ -4,41 +4,108 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Application.h"
+#include <chrono>
+#include <thread>
+
+#include "app/ScriptHooks.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Camera.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebRequestManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
 struct PlatformSession::Impl {
   int logSink = 0;
+  std::unique_ptr<SdlWindow> window;
 };
 
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
 
 PlatformSession::~PlatformSession() {
+  impl_->window.reset();
   if (PlayerPrefs::IsOpen()) PlayerPrefs::Close();
   if (impl_->logSink) Log::RemoveSink(impl_->logSink);
 }
 
-std::optional<StartError> PlatformSession::Open(const std::string& dataDir, const Options&) {
+std::optional<StartError> PlatformSession::Open(const std::string& dataDir, const Options& opt) {
   std::error_code ec;
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
+  WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
+  Application::SetReachabilityProvider([] { return Reachability::Current(); });
+  if (!opt.headless) {
+    impl_->window = SdlWindow::Open();
+    if (!impl_->window) {
+      std::fprintf(stderr, "ovaro: no display; running headless\n");
+    } else if (auto audio = SdlAudioBackend::Open()) {
+      AudioBackend::Install(std::move(audio));
+    }
+  }
+  if (!impl_->window && !opt.screenshotFile.empty())
+    return StartError{2, "ovaro: option --screenshot needs a window"};
   return std::nullopt;
 }
 
 void PlatformSession::Attach(Engine& engine) {
+  if (impl_->window) {
+    impl_->window->Attach(engine);
+    SetScriptScreenshotHook([w = impl_->window.get()](const std::string& path) -> std::string {
+      auto r = w->SaveScreenshot(path);
+      return r ? std::string() : r.error();
+    });
+  }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
+  // A press that no UI element takes goes to the collider under the finger; trigger zones are
+  // invisible and never take a finger.
+  PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+      return nullptr;
+    return hit.collider ? hit.collider->gameObject() : nullptr;
+  });
 }
-void PlatformSession::Detach(Engine&) {}
+void PlatformSession::Detach(Engine&) {
+  PointerRouter::SetColliderPicker(nullptr);
+  SetScriptScreenshotHook(nullptr);
+}
 
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
+  using Clock = std::chrono::steady_clock;
   const float step = 1.0f / 60.0f;
+  auto last = Clock::now();
+  bool shot = false;
   while (!engine.quitRequested()) {
-    engine.Frame(step);
+    float delta = step;
+    if (impl_->window) {
+      // Real frame time; vsync paces the loop, the sleep covers drivers without it.
+      auto now = Clock::now();
+      delta = std::chrono::duration<float>(now - last).count();
+      if (delta < step * 0.5f) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(step - delta));
+        now = Clock::now();
+        delta = std::chrono::duration<float>(now - last).count();
+      }
+      last = now;
+    }
+    engine.Frame(delta);
+    if (!shot && !opt.screenshotFile.empty() && Time::unscaledTime >= opt.screenshotAt) {
+      shot = true;
+      if (auto r = impl_->window->SaveScreenshot(opt.screenshotFile); !r) Log::Error("app: " + r.error());
+    }
     if (opt.runFor && Time::unscaledTime + 1e-9 >= *opt.runFor) break;
   }
   return engine.exitCode();

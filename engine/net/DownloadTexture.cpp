@@ -7,23 +7,23 @@
 
 std::shared_ptr<WebRequest> DownloadTexture::Get(std::string url) { return WebRequest::Get(std::move(url)); }
 
-Result<Texture> DownloadTexture::GetContent(const WebRequest& request) {
+Result<DecodedPicture> DownloadTexture::GetContent(const WebRequest& request) {
   if (request.result() != WebRequestResult::Success)
-    return Result<Texture>::Fail(request.isDone() ? request.error() : "net: the picture request is not done");
+    return Result<DecodedPicture>::Fail(request.isDone() ? request.error() : "net: the picture request is not done");
   return Decode(request.data());
 }
 
-Result<Texture> DownloadTexture::Decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return Result<Texture>::Fail("net: empty picture");
+Result<DecodedPicture> DownloadTexture::Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return Result<DecodedPicture>::Fail("net: empty picture");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return Result<Texture>::Fail(std::string("net: ") + SDL_GetError());
+  if (!rw) return Result<DecodedPicture>::Fail(std::string("net: ") + SDL_GetError());
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return Result<Texture>::Fail(std::string("net: not a picture: ") + IMG_GetError());
+  if (!loaded) return Result<DecodedPicture>::Fail(std::string("net: not a picture: ") + IMG_GetError());
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) return Result<Texture>::Fail(std::string("net: picture conversion failed: ") + SDL_GetError());
+  if (!rgba) return Result<DecodedPicture>::Fail(std::string("net: picture conversion failed: ") + SDL_GetError());
 
-  Texture t;
+  DecodedPicture t;
   t.width = rgba->w;
   t.height = rgba->h;
   t.rgba.resize(static_cast<std::size_t>(t.width) * t.height * 4);
@@ -33,5 +33,5 @@ Result<Texture> DownloadTexture::Decode(std::span<const std::uint8_t> bytes) {
   for (int y = 0; y < t.height; ++y) std::memcpy(t.rgba.data() + y * row, src + y * rgba->pitch, row);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  return Result<Texture>::Ok(std::move(t));
+  return Result<DecodedPicture>::Ok(std::move(t));
 }

@@ -1,11 +1,11 @@
 #pragma once
-// Pictures over the web: a GET whose answer is decoded (PNG or JPEG) into an RGBA Texture.
+// Pictures over the web: a GET whose answer is decoded (PNG or JPEG) into an RGBA picture.
 #include <memory>
 #include <span>
 #include <string>
 
 #include "engine/crypto/Result.h"
-#include "engine/net/Texture.h"
+#include "engine/net/DecodedPicture.h"
 #include "engine/net/WebRequest.h"
 
 class DownloadTexture {
@@ -14,6 +14,6 @@ class DownloadTexture {
   static std::shared_ptr<WebRequest> Get(std::string url);
   /// The picture of a successful request; an unfinished or failed request, or bytes that are not a
   /// picture, is an error.
-  static Result<Texture> GetContent(const WebRequest& request);
-  static Result<Texture> Decode(std::span<const std::uint8_t> bytes);
+  static Result<DecodedPicture> GetContent(const WebRequest& request);
+  static Result<DecodedPicture> Decode(std::span<const std::uint8_t> bytes);
 };

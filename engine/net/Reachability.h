@@ -3,7 +3,7 @@
 // address. It is not a test of a connection.
 #include <optional>
 
-enum class NetworkReachability { NotReachable, ReachableViaLocalAreaNetwork };
+#include "engine/core/Application.h"  // NetworkReachability
 
 class Reachability {
  public:

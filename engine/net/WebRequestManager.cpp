@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/net/WebRequest.h"
@@ -92,7 +94,7 @@ void WebRequestManager::Configure(NetOptions options) {
 void WebRequestManager::EnsureConfigured() {
   if (configured_) return;
   try {
-    Configure(NetOptions::FromSettings(Settings::Current(), std::filesystem::current_path()));
+    Configure(NetOptions::FromSettings(Settings::Current(), Application::persistentDataPath()));
   } catch (const std::exception& e) {
     Log::Warning(std::string("net: settings unusable, using system CAs and a 30 s time-out: ") + e.what());
     Configure(NetOptions{});
@@ -115,6 +117,8 @@ std::string WebRequestManager::LoadCaBundle() const {
 
 void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   EnsureConfigured();
+  // The running engine polls requests once a frame from the moment the first one is sent.
+  if (Engine::HasCurrent()) Engine::Current().GetSystem<WebRequestPump>();
   WebRequest& r = *request;
   CURL* easy = curl_easy_init();
   if (!easy) {
@@ -222,3 +226,5 @@ void WebRequestManager::Release(WebRequest& r) {
     r.headerList_ = nullptr;
   }
 }
+
+void WebRequestPump::EarlyFrame() { WebRequestManager::Instance().Poll(); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
+
 class Settings;
 class WebRequest;
 
@@ -51,4 +53,12 @@ class WebRequestManager {
   // System CAs followed by the extra CA file, handed to each transfer; empty when there is no extra file.
   std::string caBundle_;
   std::unordered_map<void*, std::shared_ptr<WebRequest>> inFlight_;
+};
+
+/// Polls the requests in flight at the start of each frame, before input and tasks, so a task awaiting a
+/// request resumes in the frame its answer arrived.
+class WebRequestPump : public EngineSystem {
+ public:
+  [[nodiscard]] int Order() const override { return -200; }
+  void EarlyFrame() override;
 };

@@ -2,7 +2,8 @@
 // Collider: the shape of an object for physics. Without a Rigidbody above it the collider is static
 // (it follows its transform when code moves it); under a Rigidbody every collider of that object and of
 // its children (down to the next Rigidbody) forms one compound body. The object's tag and layer are the
-// collider's. Scaled by the transform's lossyScale.
+// collider's. Scaled by the transform's lossyScale. A child collider's place on its Rigidbody is taken
+// when the body is built (collider added, enabled, activated, rescaled), not every step.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>

@@ -37,47 +37,44 @@ std::uint64_t ComponentStamp(const GameObject* go, std::uint64_t h) {
 void ContactTracker::Collect(btDispatcher& dispatcher) {
   std::swap(previous_, current_);
   current_.clear();
-  index_.clear();
+  points_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
     const int n = manifold->getNumContacts();
     if (n == 0) continue;
+    // One manifold joins one pair of colliders: compound bodies get a manifold per child.
+    int touching = -1;
+    for (int i = 0; i < n && touching < 0; ++i)
+      if (manifold->getContactPoint(i).getDistance() <= kContactOffset) touching = i;
+    if (touching < 0) continue;
     PhysicsBody* b0 = BodyOf(manifold->getBody0());
     PhysicsBody* b1 = BodyOf(manifold->getBody1());
     if (!b0 || !b1) continue;
-    const bool trigger = b0->kind == PhysicsBody::Kind::Trigger || b1->kind == PhysicsBody::Kind::Trigger;
-    const bool awake = manifold->getBody0()->isActive() || manifold->getBody1()->isActive();
-    for (int i = 0; i < n; ++i) {
+    const btManifoldPoint& sample = manifold->getContactPoint(touching);
+    Collider* c0 = b0->ColliderAt(sample.m_index0);
+    Collider* c1 = b1->ColliderAt(sample.m_index1);
+    if (!c0 || !c1 || c0 == c1) continue;
+    if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer, c1->gameObject()->layer)) continue;
+    const bool swap = c0->serial() > c1->serial();
+    Pair& p = current_.emplace_back();
+    p.a = swap ? c1 : c0;
+    p.b = swap ? c0 : c1;
+    p.key = PairKey(p.a, p.b);
+    p.idA = p.a->id();
+    p.idB = p.b->id();
+    p.epochA = p.a->epoch_;
+    p.epochB = p.b->epoch_;
+    p.trigger = b0->kind == PhysicsBody::Kind::Trigger || b1->kind == PhysicsBody::Kind::Trigger;
+    p.awake = manifold->getBody0()->isActive() || manifold->getBody1()->isActive();
+    p.velocityA = (swap ? b1 : b0)->stepVelocity;
+    p.velocityB = (swap ? b0 : b1)->stepVelocity;
+    p.first = static_cast<int>(points_.size());
+    if (p.trigger) continue;
+    for (int i = touching; i < n; ++i) {
       const btManifoldPoint& pt = manifold->getContactPoint(i);
       if (pt.getDistance() > kContactOffset) continue;
-      Collider* c0 = b0->ColliderAt(pt.m_index0);
-      Collider* c1 = b1->ColliderAt(pt.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer, c1->gameObject()->layer)) continue;
-      const bool swap = c0->serial() > c1->serial();
-      Collider* a = swap ? c1 : c0;
-      Collider* b = swap ? c0 : c1;
-      std::uint64_t key = PairKey(a, b);
-      auto [it, made] = index_.try_emplace(key, current_.size());
-      if (made) {
-        Pair p;
-        p.key = key;
-        p.a = a;
-        p.b = b;
-        p.idA = a->id();
-        p.idB = b->id();
-        p.epochA = a->epoch_;
-        p.epochB = b->epoch_;
-        p.trigger = trigger;
-        p.velocityA = (swap ? b1 : b0)->stepVelocity;
-        p.velocityB = (swap ? b0 : b1)->stepVelocity;
-        current_.push_back(p);
-      }
-      Pair& p = current_[it->second];
-      p.awake = p.awake || awake;
-      if (trigger || p.count == 4) continue;
-      Point& out = p.points[p.count++];
+      Point& out = points_.emplace_back();
       glm::vec3 onBody0 = ToGlm(pt.getPositionWorldOnA());
       glm::vec3 onBody1 = ToGlm(pt.getPositionWorldOnB());
       glm::vec3 normal = ToGlm(pt.m_normalWorldOnB);  // from body 1 toward body 0
@@ -85,9 +82,27 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       out.onB = swap ? onBody0 : onBody1;
       out.normalOnB = swap ? -normal : normal;
       out.distance = pt.getDistance();
+      ++p.count;
     }
   }
   std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  // The same two colliders seen through two manifolds: one pair with the points of both.
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    if (out > 0 && current_[out - 1].key == current_[i].key) {
+      Pair& into = current_[out - 1];
+      const Pair& from = current_[i];
+      int first = static_cast<int>(points_.size());
+      for (int k = 0; k < into.count; ++k) points_.push_back(points_[into.first + k]);
+      for (int k = 0; k < from.count; ++k) points_.push_back(points_[from.first + k]);
+      into.first = first;
+      into.count += from.count;
+      into.awake = into.awake || from.awake;
+      continue;
+    }
+    current_[out++] = current_[i];
+  }
+  current_.resize(out);
 }
 
 bool ContactTracker::Live(const Collider* c, ObjectId id, std::uint32_t epoch) {
@@ -116,27 +131,27 @@ const std::vector<Behaviour*>& ContactTracker::Receivers(Collider* c) {
 }
 
 void ContactTracker::SendTrigger(const Pair& p, bool enter) {
+  if (!Live(p)) return;
   for (int side = 0; side < 2; ++side) {
-    if (!Live(p)) return;
     Collider* self = side == 0 ? p.a : p.b;
     Collider* other = side == 0 ? p.b : p.a;
     // A copy: a handler may add components, which changes the cached list.
     std::vector<Behaviour*> receivers = Receivers(self);
     for (Behaviour* r : receivers) {
-      if (!Live(p)) return;
       if (enter)
         Call("OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
       else
         Call("OnTriggerExit", [&] { r->OnTriggerExit(other); });
+      if (!Live(p)) return;
     }
   }
 }
 
-void ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
+bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
   const std::vector<Behaviour*>& cached = Receivers(self);
-  if (cached.empty()) return;
+  if (cached.empty()) return true;
   std::vector<Behaviour*> receivers;
   const std::vector<Behaviour*>* list = &cached;
   if (cached.size() > 1) {
@@ -151,7 +166,7 @@ void ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   c.relativeVelocity = sideA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
   c.contacts.resize(p.count);
   for (int i = 0; i < p.count; ++i) {
-    const Point& pt = p.points[i];
+    const Point& pt = points_[p.first + i];
     ContactPoint& cp = c.contacts[i];
     cp.point = (pt.onA + pt.onB) * 0.5f;
     cp.normal = sideA ? pt.normalOnB : -pt.normalOnB;
@@ -160,19 +175,17 @@ void ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
     cp.otherCollider = other;
   }
   for (Behaviour* r : *list) {
-    if (!Live(p)) return;
     if (enter)
       Call("OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
     else
       Call("OnCollisionStay", [&] { r->OnCollisionStay(c); });
+    if (!Live(p)) return false;
   }
+  return true;
 }
 
 void ContactTracker::SendContact(const Pair& p, bool enter) {
-  if (!Live(p)) return;
-  SendContactSide(p, true, enter);
-  if (!Live(p)) return;
-  SendContactSide(p, false, enter);
+  if (Live(p) && SendContactSide(p, true, enter)) SendContactSide(p, false, enter);
 }
 
 void ContactTracker::Deliver() {

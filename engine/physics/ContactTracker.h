@@ -8,7 +8,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,8 +42,8 @@ class ContactTracker {
     bool trigger = false;
     bool awake = false;  // one of the two bodies is not asleep
     glm::vec3 velocityA{0.0f}, velocityB{0.0f};
+    int first = 0;  // its points in points_
     int count = 0;
-    Point points[4];
   };
 
   static bool Live(const Collider* c, ObjectId id, std::uint32_t epoch);
@@ -54,10 +53,11 @@ class ContactTracker {
   static const std::vector<Behaviour*>& Receivers(Collider* c);
   void SendTrigger(const Pair& p, bool enter);
   void SendContact(const Pair& p, bool enter);
-  void SendContactSide(const Pair& p, bool sideA, bool enter);
+  /// False when a handler took one of the two out of play.
+  bool SendContactSide(const Pair& p, bool sideA, bool enter);
 
   std::vector<Pair> current_;
   std::vector<Pair> previous_;
-  std::unordered_map<std::uint64_t, std::size_t> index_;
+  std::vector<Point> points_;
   Collision scratch_;
 };

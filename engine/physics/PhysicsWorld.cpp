@@ -179,14 +179,16 @@ struct PhysicsWorld::Impl {
     if (b.kind == PhysicsBody::Kind::Kinematic) {
       bt.setMassProps(0, btVector3(0, 0, 0));
       bt.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-      bt.forceActivationState(DISABLE_DEACTIVATION);
+      // It may sleep while it stands still, or what rests on it could never sleep; moving wakes it.
+      bt.forceActivationState(ACTIVE_TAG);
+      bt.setSleepingThresholds(kSleepLinear, kSleepAngular);
     } else {
       btVector3 inertia(0, 0, 0);
       float mass = std::max(rb.mass(), 1e-7f);
       bt.getCollisionShape()->calculateLocalInertia(mass, inertia);
       bt.setMassProps(mass, inertia);
       bt.setCollisionFlags(flags);
-      if (bt.getActivationState() == DISABLE_DEACTIVATION) bt.forceActivationState(ACTIVE_TAG);
+      bt.forceActivationState(ACTIVE_TAG);
       bt.setSleepingThresholds(kSleepLinear, kSleepAngular);
     }
     bt.updateInertiaTensor();
@@ -261,6 +263,7 @@ struct PhysicsWorld::Impl {
         b.bt->setLinearVelocity(ToBt(b.rigidbody->pendingVelocity_));
         b.bt->setAngularVelocity(ToBt(b.rigidbody->pendingAngularVelocity_));
       }
+      if (b.rigidbody) b.rigidbody->pendingVelocity_ = b.rigidbody->pendingAngularVelocity_ = glm::vec3(0.0f);
     } else {
       b.bt->setCollisionShape(shape.get());
       b.bt->setWorldTransform(pose);
@@ -366,8 +369,10 @@ struct PhysicsWorld::Impl {
       if (bodies[i]->shapeDirty) BuildShape(*bodies[i]);
   }
 
+  // Scale and layer changes made by code since the body was built (a swelling bomb, say).
   void CheckScales() {
     for (auto& b : bodies) {
+      if (b->layer != b->transform->gameObject()->layer) b->shapeDirty = true;
       for (Collider* c : b->colliders)
         if (c->transform()->lossyScale() != c->builtScale_) {
           b->shapeDirty = true;
@@ -390,11 +395,10 @@ struct PhysicsWorld::Impl {
       switch (b.kind) {
         case PhysicsBody::Kind::Dynamic: {
           Rigidbody* rb = b.rigidbody;
-          if (rb->hasMovePosition_ || rb->hasMoveRotation_) {
+          if (rb->hasMovePosition_) {
             btTransform pose = bt.getWorldTransform();
-            if (rb->hasMovePosition_) pose.setOrigin(ToBt(rb->movePosition_));
-            if (rb->hasMoveRotation_) pose.setRotation(ToBt(rb->moveRotation_));
-            rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+            pose.setOrigin(ToBt(rb->movePosition_));
+            rb->hasMovePosition_ = false;
             bt.setWorldTransform(pose);
             bt.setInterpolationWorldTransform(pose);
             bt.activate(true);
@@ -413,11 +417,12 @@ struct PhysicsWorld::Impl {
         case PhysicsBody::Kind::Kinematic: {
           Rigidbody* rb = b.rigidbody;
           glm::vec3 pos = rb->hasMovePosition_ ? rb->movePosition_ : t->position();
-          glm::quat rot = rb->hasMoveRotation_ ? rb->moveRotation_ : t->rotation();
+          glm::quat rot = t->rotation();
           b.stepVelocity = dt > 0 ? (pos - b.pushedPosition) / dt : glm::vec3(0.0f);
           if (pos != b.pushedPosition || rot != b.pushedRotation) {
             // Only the world transform: Bullet takes the velocity from the last pose, so what rests on
             // the body is carried and what is in the way is pushed.
+            bt.activate(true);
             bt.setWorldTransform(MakeTransform(pos, rot));
             b.pushedPosition = pos;
             b.pushedRotation = rot;
@@ -453,10 +458,11 @@ struct PhysicsWorld::Impl {
       Transform* t = b.transform;
       Rigidbody* rb = b.rigidbody;
       if (b.kind == PhysicsBody::Kind::Kinematic) {
-        if (rb->hasMovePosition_) t->SetPosition(rb->movePosition_);
-        if (rb->hasMoveRotation_) t->SetRotation(rb->moveRotation_);
-        if (rb->hasMovePosition_ || rb->hasMoveRotation_) cachedParent = nullptr;
-        rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+        if (rb->hasMovePosition_) {
+          t->SetPosition(rb->movePosition_);
+          cachedParent = nullptr;
+        }
+        rb->hasMovePosition_ = false;
         continue;
       }
       if (!b.bt->isActive()) continue;

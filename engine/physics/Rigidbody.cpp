@@ -102,14 +102,6 @@ void Rigidbody::WakeUp() {
   if (auto* bt = Body(); bt && !isKinematic_) bt->activate(true);
 }
 
-void Rigidbody::Sleep() {
-  if (auto* bt = Body(); bt && !isKinematic_) {
-    bt->setLinearVelocity(btVector3(0, 0, 0));
-    bt->setAngularVelocity(btVector3(0, 0, 0));
-    bt->setActivationState(ISLAND_SLEEPING);
-  }
-}
-
 bool Rigidbody::IsSleeping() const {
   auto* bt = Body();
   return bt && !isKinematic_ && bt->getActivationState() == ISLAND_SLEEPING;
@@ -128,8 +120,6 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   }
   bt->activate(true);
 }
-
-void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   btRigidBody* bt = Body();
@@ -160,9 +150,4 @@ void Rigidbody::AddRelativeTorque(const glm::vec3& torque, ForceMode mode) { Add
 void Rigidbody::MovePosition(const glm::vec3& worldPosition) {
   hasMovePosition_ = true;
   movePosition_ = worldPosition;
-}
-
-void Rigidbody::MoveRotation(const glm::quat& worldRotation) {
-  hasMoveRotation_ = true;
-  moveRotation_ = worldRotation;
 }

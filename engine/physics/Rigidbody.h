@@ -72,20 +72,16 @@ class Rigidbody : public Component {
   [[nodiscard]] glm::quat rotation() const;
 
   void WakeUp();
-  void Sleep();
   [[nodiscard]] bool IsSleeping() const;
 
   /// Newtons (Force), m/s² (Acceleration), N·s (Impulse) or m/s (VelocityChange), world space.
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-  /// Same as AddForce with the vector given in the body's own axes.
-  void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   /// N·m in world axes (or the matching unit of `mode`).
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   /// Same as AddTorque with the axis given in the body's own axes.
   void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   /// Kinematic: moves there during the next step, pushing what it meets. Dynamic: a teleport.
   void MovePosition(const glm::vec3& worldPosition);
-  void MoveRotation(const glm::quat& worldRotation);
 
   // Engine-internal.
   void OnAttached() override;
@@ -112,7 +108,5 @@ class Rigidbody : public Component {
   glm::vec3 pendingAngularVelocity_{0.0f};
   // A kinematic move for the next step.
   bool hasMovePosition_ = false;
-  bool hasMoveRotation_ = false;
   glm::vec3 movePosition_{0.0f};
-  glm::quat moveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
 
 class BackgroundManager_Ovaro : public Behaviour {
@@ -13,8 +13,8 @@ class BackgroundManager_Ovaro : public Behaviour {
   static inline Ref<BackgroundManager_Ovaro> Instance;
 
   std::vector<std::shared_ptr<Sprite>> bgSprites;
-  /// The background's picture.
-  Ref<Image> bgImage;
+  /// The picture behind the level, drawn in the world so the board stays in front of it.
+  Ref<SpriteRenderer> bgImage;
 
   void Awake() override;
   /// The caller passes a valid index.

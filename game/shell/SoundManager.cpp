@@ -31,6 +31,6 @@ void SoundManager::playSound(int SoundNo) {
 }
 
 Task SoundManager::delayBallPlay() {
-  co_await Delay(25);
+  co_await Wait(0.025);  // game time: it stands still with the rest of the level
   isBallPlay = false;
 }

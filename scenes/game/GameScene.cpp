@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/BackgroundManager_Ovaro.h"
 #include "game/shell/GameManager.h"
@@ -30,13 +32,47 @@ void BuildSoundManager() {
   }
 }
 
+namespace {
+
+/// A soft vertical gradient, top colour to bottom colour.
+std::shared_ptr<Sprite> GradientPicture(const std::string& name, glm::vec4 top, glm::vec4 bottom) {
+  constexpr int kWidth = 2, kHeight = 128;
+  std::vector<std::uint8_t> rgba(kWidth * kHeight * 4);
+  for (int y = 0; y < kHeight; ++y) {
+    const glm::vec4 c = glm::mix(top, bottom, static_cast<float>(y) / (kHeight - 1));
+    for (int x = 0; x < kWidth; ++x)
+      for (int k = 0; k < 4; ++k) rgba[(y * kWidth + x) * 4 + k] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+  }
+  return Sprite::Create(name, Texture::Create(kWidth, kHeight, std::move(rgba)), {0.5f, 0.5f},
+                        kHeight / kBackgroundSize.y);
+}
+
+}  // namespace
+
+void BuildBackground() {
+  auto* bgManager = GameObject::Create("BackgroundManager")->AddComponent<BackgroundManager_Ovaro>();
+  bgManager->bgSprites = {
+      GradientPicture("bgSky", {0.53f, 0.78f, 0.96f, 1}, {0.93f, 0.97f, 1.00f, 1}),
+      GradientPicture("bgLavender", {0.72f, 0.64f, 0.93f, 1}, {0.99f, 0.86f, 0.92f, 1}),
+      GradientPicture("bgMint", {0.55f, 0.86f, 0.74f, 1}, {0.99f, 0.97f, 0.80f, 1}),
+      GradientPicture("bgPeach", {1.00f, 0.75f, 0.60f, 1}, {1.00f, 0.95f, 0.86f, 1}),
+      GradientPicture("bgLagoon", {0.40f, 0.78f, 0.84f, 1}, {0.82f, 0.93f, 0.99f, 1}),
+  };
+  // In the world, far behind the board: a screen-space image would be drawn over the level.
+  auto* go = GameObject::Create("bgImage");
+  go->transform()->localPosition = {0.0f, 0.0f, 50.0f};
+  auto* renderer = go->AddComponent<SpriteRenderer>();
+  renderer->sortingOrder = -100;
+  renderer->sprite = bgManager->bgSprites.front();
+  const glm::vec2 pictureUnits = renderer->sprite->size() / renderer->sprite->pixelsPerUnit;
+  go->transform()->localScale = {kBackgroundSize.x / pictureUnits.x, 1.0f, 1.0f};
+  bgManager->bgImage = renderer;
+}
+
 void BuildGameScene() {
   GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = ui_palette::kSky;
 
-  auto* background = MakeCanvas("BackgroundCanvas", -10);
-  auto* bg = MakeFullScreen("bgImage", background->transform(), ui_palette::kSky);
-  auto* bgManager = GameObject::Create("BackgroundManager")->AddComponent<BackgroundManager_Ovaro>();
-  bgManager->bgImage = bg->GetComponent<Image>();
+  BuildBackground();
 
   auto* sceneRoot = GameObject::Create("GameManager");
   auto* gm = sceneRoot->AddComponent<GameManager>();

@@ -51,7 +51,9 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
   EXPECT_NE(badSetting.output.find("no.such.key"), std::string::npos);
 
   std::ofstream(dir / "bad.txt") << "wait 0.1\nclick no_such_button_anywhere\n";
-  auto script = Ovaro(DataArg() + " --headless --run-for 5 --script " + (dir / "bad.txt").string());
+  // No backend runs here: without the start-up downloads the network window never stops game time.
+  auto script = Ovaro(DataArg() + " --headless --run-for 5 --set debug.startupNetwork=false --script " +
+                      (dir / "bad.txt").string());
   EXPECT_EQ(script.code, 4);
   EXPECT_NE(script.output.find("bad.txt:2"), std::string::npos) << script.output;
 

@@ -26,6 +26,8 @@ TestWorld::TestWorld(bool registerScenes) : dataDir_(MakeTempDir()) {
   Random::InitState(1);
   WallClock::Set(DefaultNow());
   Settings::SetCurrent(Settings::LoadDefaults(std::string(OVARO_SOURCE_DIR) + "/settings.json"));
+  // No backend runs for these tests: leave the start-up downloads and connectivity checks out of the loading scene.
+  Settings::Current().Set("debug.startupNetwork", false);
   Application::SetPersistentDataPath(dataDir_.string());
   Application::SetIdentity("com.ovarostudio.pinpull", "1.0.0", "test-device-id");
   Application::SetUrlOpener([this](const std::string& url) { openedUrls_.push_back(url); });

@@ -105,6 +105,8 @@ void DevBackend::Run() {
   backend.join();
 }
 
+bool DevBackend::IsRunning() const { return configServer_->is_running() && backendServer_->is_running(); }
+
 void DevBackend::Stop() {
   configServer_->stop();
   backendServer_->stop();

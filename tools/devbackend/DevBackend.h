@@ -40,6 +40,8 @@ class DevBackend {
   void Bind();
   /// Serves until Stop(); each server runs on its own thread.
   void Run();
+  /// Both servers have entered their accept loops, so a Stop() from now on ends them.
+  bool IsRunning() const;
   void Stop();
   int configPort() const { return configPort_; }
   int backendPort() const { return backendPort_; }

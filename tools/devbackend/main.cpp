@@ -2,6 +2,7 @@
 //                  [--config-port N] [--backend-port N]
 #include <signal.h>
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <thread>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     DevBackend backend(options);
     backend.Bind();
     std::thread server([&backend] { backend.Run(); });
+    // A stop asked for before the accept loops start would be lost; "ready" waits for them.
+    while (!backend.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::cout << "ovaro-devbackend ready configPort=" << backend.configPort()
               << " backendPort=" << backend.backendPort() << std::endl;
     int signal = 0;

@@ -10,7 +10,15 @@ class FBAdManager_Ovaro : public Behaviour {
   static inline Ref<FBAdManager_Ovaro> Instash;
 
   bool FBInterLoaded = false;
+  bool FBRewadLoaded = false;
+
+  // Ad unit ids from the backend answer.
+  std::string FBBannerID;
+  std::string FBInterID;
+  std::string FBRewadID;
 
   void Awake() override;
   void FBLoadsads();
+  void ShowInterstitial();
+  void ShowRewardedVideo(const std::string& placement);
 };

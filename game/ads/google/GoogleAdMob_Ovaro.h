@@ -10,11 +10,21 @@ class GoogleAdMob_Ovaro : public Behaviour {
   static inline Ref<GoogleAdMob_Ovaro> Instash;
 
   bool InterReady = false;
+  bool RewadReady = false;
   bool AppOpenReady = false;
+
+  // Ad unit ids from the backend answer.
+  std::string GoogleBannerid;
+  std::string InterstitialId;
+  std::string RewardedId;
+  std::string AppOpenId;
 
   void Awake() override;
   void LoadGoogleads();
   void LoadAppOpenAd();
   void ShowAppOpenAd();
   void callOffAppopen();
+  void ShowInterstitialAd();
+  /// `placement` is the facade's placement text ("rt" or "dd").
+  void ShowRewardedAd(const std::string& placement);
 };

@@ -10,6 +10,8 @@ class YandexMobileAdsAppOpenAd_Ovaro : public Behaviour {
   static inline Ref<YandexMobileAdsAppOpenAd_Ovaro> Inasth;
 
   bool YandexAppopenLoad = false;
+  /// Ad unit id from the backend answer.
+  std::string YandexAppopenId;
 
   void Awake() override;
   void LoadAppOpenAd();

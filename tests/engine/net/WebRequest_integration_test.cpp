@@ -224,7 +224,7 @@ Task FetchInto(std::string url, std::shared_ptr<WebRequestResult> out) {
 }
 }  // namespace
 
-TEST_F(WebRequestTest, TaskResumesInTheFirstFrameAfterTheRequestIsDone) {
+TEST_F(WebRequestTest, TaskAwaitsTheRequestOverLaterFrames) {
   Engine engine;
   backend_->Control(kTestConfigPath, "late", 300);
   auto result = std::make_shared<WebRequestResult>(WebRequestResult::InProgress);

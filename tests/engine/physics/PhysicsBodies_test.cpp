@@ -173,3 +173,33 @@ TEST(PhysicsBodies, BallUnderAScaledHolderUsesItsWorldSize) {
   EXPECT_NEAR(ball->transform()->position().x, 1.0f, 1e-3f);
   EXPECT_EQ(ball->transform()->parent(), holder->transform());
 }
+
+TEST(PhysicsBodies, SleepingBallsFallWhenTheirPinSlidesOut) {
+  Engine e;
+  auto* pin = MakeBox("Pin", {0, 0, 0}, {2, 0.2f, 1});
+  pin->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto* ball = MakeBall("Ball", {0.3f, 0.4f, 0}, 0.3f);
+  // The still pin falls asleep after 2 s, the ball resting on it 2 s later.
+  e.RunFor(5.0);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  for (int i = 0; i < 10; ++i) {
+    pin->transform()->Translate({30.0f * kStep, 0, 0});
+    e.Frame(kStep);
+  }
+  e.RunFor(0.5);
+  EXPECT_LT(ball->transform()->position().y, -0.5f);
+}
+
+TEST(PhysicsBodies, MovePositionCarriesAKinematicBodyThroughTheStep) {
+  Engine e;
+  auto* pusher = MakeBox("Pusher", {-2, 0, 0}, {0.5f, 2, 1});
+  auto* rb = pusher->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  auto* ball = FloatingBall("Ball", {0, 0, 0});
+  for (int i = 1; i <= 50; ++i) {
+    rb->MovePosition({-2 + 0.05f * i, 0, 0});
+    e.Frame(kStep);
+  }
+  EXPECT_NEAR(pusher->transform()->position().x, 0.5f, 1e-4f);
+  EXPECT_GT(ball->transform()->position().x, 0.7f);  // pushed ahead of it
+}

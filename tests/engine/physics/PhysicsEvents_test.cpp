@@ -123,3 +123,21 @@ TEST(PhysicsEvents, CompoundChildReportsToItsObjectAndToTheBody) {
   EXPECT_NEAR(body->transform()->position().y, 0.75f, 0.02f);
   EXPECT_NEAR(right->transform()->position().x - left->transform()->position().x, 2.0f, 1e-3f);
 }
+
+TEST(PhysicsEvents, TriggerRidingOnAFallingBodyMeetsStaticColliders) {
+  Engine e;
+  auto* ball = MakeBall("Ball", {0, 3, 0}, 0.2f);
+  auto* sensor = GameObject::Create("Sensor", ball->transform());
+  auto* zone = sensor->AddComponent<SphereCollider>();
+  zone->SetRadius(0.6f);
+  zone->SetIsTrigger(true);
+  auto* sensorLog = sensor->AddComponent<PhysicsRecorder>();
+  auto* ballLog = ball->AddComponent<PhysicsRecorder>();
+  MakeBox("Floor", {0, 0, 0}, {10, 1, 10});
+  e.RunFor(2.0);
+  EXPECT_EQ(zone->attachedRigidbody(), ball->GetComponent<Rigidbody>());
+  EXPECT_EQ(sensorLog->log, (Strings{"trigger-enter Floor"}));
+  // The body's object hears its child's trigger and its own landing; the trigger does not hold it up.
+  EXPECT_EQ(ballLog->Distinct(), (Strings{"trigger-enter Floor", "collision-enter Floor", "collision-stay Floor"}));
+  EXPECT_NEAR(ball->transform()->position().y, 0.7f, 0.02f);
+}

@@ -68,7 +68,8 @@ TEST_F(AudioDevice, ALoopGoesOnUntilLoopingIsTurnedOff) {
 }
 
 TEST_F(AudioDevice, PausingHoldsEveryVoiceAndNewOnes) {
-  auto clip = Tone(0.1);
+  // Long enough that a busy machine cannot finish it before the pause starts.
+  auto clip = Tone(0.8);
   AudioVoice before = audio->Play(clip, 1, false);
   audio->SetPaused(true);
   AudioVoice during = audio->Play(clip, 1, false);
@@ -76,7 +77,7 @@ TEST_F(AudioDevice, PausingHoldsEveryVoiceAndNewOnes) {
   EXPECT_TRUE(audio->IsPlaying(before));
   EXPECT_TRUE(audio->IsPlaying(during));
   audio->SetPaused(false);
-  EXPECT_TRUE(Within(2000ms, [&] { return !audio->IsPlaying(before) && !audio->IsPlaying(during); }));
+  EXPECT_TRUE(Within(5000ms, [&] { return !audio->IsPlaying(before) && !audio->IsPlaying(during); }));
 }
 
 TEST_F(AudioDevice, MoreVoicesThanChannelsStillPlay) {

@@ -127,6 +127,11 @@ TEST(GameManager, WinAndLoseScreensRefuseTheOtherOutcome) {
   c.gm->gameState = Game_State::Win;
   c.gm->showLooseScreen();
   EXPECT_FALSE(c.looseScreen->activeSelf());
+  // Retry after a win neither reports nor reloads.
+  c.gm->retryGame();
+  EXPECT_TRUE(w.Events("Button_Click").empty());
+  w.Frames(2);
+  EXPECT_TRUE(c.winScreen->activeSelf());
 }
 
 TEST(GameManager, LoseScreenComesTwoSecondsAfterTheLossWhateverTheDelay) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/BackgroundManager_Ovaro.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/MyInputField.h"
 #include "game/shell/ParentFitter.h"
 #include "game/shell/SoundManager.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/game/GameSounds.h"
 #include "support/TestWorld.h"
 
@@ -82,4 +85,19 @@ TEST(MyInputField, CancelledKeyboardPutsBackTheTextBeforeTheLastChange) {
   EXPECT_EQ(field->text(), "a");
   EXPECT_EQ(keeper->editText, "a");
   EXPECT_FALSE(keeper->keepOldTextInField);
+}
+
+TEST(BackgroundManager, SetBGShowsThePictureBehindTheBoard) {
+  TestWorld w;
+  {
+    Engine::BuildScope scope(w.engine());
+    BuildBackground();
+  }
+  auto& bg = *BackgroundManager_Ovaro::Instance;
+  ASSERT_GE(bg.bgSprites.size(), 3u);
+  bg.SetBG(2);
+  EXPECT_EQ(bg.bgImage->sprite, bg.bgSprites[2]);
+  // A world picture under every level object: a screen-space image would hide the board.
+  EXPECT_LT(bg.bgImage->drawOrder(), 0);  // level renderers keep the default order 0
+  EXPECT_EQ(bg.bgImage->gameObject()->GetComponentInParent<Canvas>(), nullptr);
 }

@@ -14,6 +14,7 @@ namespace {
 int RunGame(const fs::path& dataDir) {
   const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 20 --data-dir '" +
                           dataDir.string() + "' --set debug.preLoad=false --set loading.reviewPopup=false" +
+                          " --set debug.startupNetwork=false" +
                           " > '" + (dataDir / "run.out").string() + "' 2>&1";
   return std::system(cmd.c_str());
 }

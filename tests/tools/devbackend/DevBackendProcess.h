@@ -96,12 +96,24 @@ class DevBackendProcess {
     if (pid_ <= 0) return -1;
     kill(pid_, SIGTERM);
     int status = 0;
-    waitpid(pid_, &status, 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > until) {
+        ADD_FAILURE() << "devbackend did not stop on SIGTERM";
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
   bool ready() const { return configPort_ > 0 && backendPort_ > 0; }
+  int configPort() const { return configPort_; }
+  int backendPort() const { return backendPort_; }
   std::string ConfigUrl(const std::string& path, const std::string& host = "localhost") const {
     return "https://" + host + ":" + std::to_string(configPort_) + path;
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 /// A decoded picture: width × height pixels, 4 bytes each (R, G, B, A), rows top to bottom.
-struct Texture {
+struct DecodedPicture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;

@@ -1,0 +1,10 @@
+#include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
+
+#include "engine/core/Log.h"
+
+void YandexMobileAdsInterstitial_Ovaro::Awake() {
+  if (!Instash) Instash = this;
+}
+
+// Until the network is wired in, a show only says what it was asked.
+void YandexMobileAdsInterstitial_Ovaro::ShowInterstitial() { Log::Info("ads: YandexMobileAdsInterstitial_Ovaro.ShowInterstitial"); }

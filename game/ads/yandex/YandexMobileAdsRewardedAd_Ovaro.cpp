@@ -1,0 +1,10 @@
+#include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
+
+#include "engine/core/Log.h"
+
+void YandexMobileAdsRewardedAd_Ovaro::Awake() {
+  if (!Inasth) Inasth = this;
+}
+
+// Until the network is wired in, a show only says what it was asked.
+void YandexMobileAdsRewardedAd_Ovaro::ShowRewardedAd() { Log::Info("ads: YandexMobileAdsRewardedAd_Ovaro.ShowRewardedAd"); }

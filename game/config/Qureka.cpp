@@ -1,0 +1,6 @@
+#include "game/config/Qureka.h"
+
+const JsonFields<Qureka>& Qureka::Fields() {
+  static const JsonFields<Qureka> f{{"link", &Qureka::link}, {"type", &Qureka::type}, {"image", &Qureka::image}};
+  return f;
+}

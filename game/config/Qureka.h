@@ -1,0 +1,13 @@
+#pragma once
+// Qureka: one promoted link of the configuration document.
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonFields.h"
+
+struct Qureka {
+  std::string link;
+  std::string type;
+  std::vector<std::string> image;
+  static const JsonFields<Qureka>& Fields();
+};

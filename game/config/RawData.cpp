@@ -1,0 +1,6 @@
+#include "game/config/RawData.h"
+
+const JsonFields<RawData>& RawData::Fields() {
+  static const JsonFields<RawData> f{{"data", &RawData::data}};
+  return f;
+}

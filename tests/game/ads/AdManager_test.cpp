@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "../config/StartupWorld.h"
+#include "game/ads/AdManager_Ovaro.h"
+#include "game/ads/audience/FBAdManager_Ovaro.h"
+#include "game/ads/google/GoogleAdMob_Ovaro.h"
+#include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
+#include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
+
+namespace {
+class AdFacadeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ads = world.Add<AdManager_Ovaro>("AdManager");
+    google = world.Add<GoogleAdMob_Ovaro>("GoogleAds");
+    fb = world.Add<FBAdManager_Ovaro>("FBAds");
+    yandexInter = world.Add<YandexMobileAdsInterstitial_Ovaro>("YandexInter");
+    yandexReward = world.Add<YandexMobileAdsRewardedAd_Ovaro>("YandexRewarded");
+    popup = GameObject::Create("PopupShow");
+    popup->SetActive(false);
+    ads->PopupShow = popup;
+    ads->showaAd = "true";
+    ads->PreLoad = "true";
+    ads->Adtype = "1";
+    ads->intervalTime = 30;
+    ads->canshowInter = true;
+  }
+  /// The one network show that was asked for since the last call ("" for none).
+  std::string Shown() {
+    std::string shown;
+    int count = 0;
+    for (const auto& line : world.log().lines())
+      if (line.text.rfind("ads: ", 0) == 0) {
+        shown = line.text.substr(5);
+        ++count;
+      }
+    world.log().Clear();
+    EXPECT_LE(count, 1) << "more than one network asked";
+    return shown;
+  }
+
+  StartupWorld world;
+  AdManager_Ovaro* ads = nullptr;
+  GoogleAdMob_Ovaro* google = nullptr;
+  FBAdManager_Ovaro* fb = nullptr;
+  YandexMobileAdsInterstitial_Ovaro* yandexInter = nullptr;
+  YandexMobileAdsRewardedAd_Ovaro* yandexReward = nullptr;
+  GameObject* popup = nullptr;
+};
+}  // namespace
+
+TEST_F(AdFacadeTest, NoAdsPreferenceEndsInterstitialsAndPaysRewardsWithoutAnAd) {
+  PlayerPrefs::SetInt("GmNoAd", 1);
+  google->InterReady = google->RewadReady = true;
+  ads->ConfirmInter();
+  ads->Reward("rt");
+  world.Run(0.2);
+  EXPECT_EQ(world.Events("AdsCheck"), 0);
+  EXPECT_EQ(world.log().Count("adstest"), 0);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(AdFacadeTest, MasterSwitchOffReportsNothingAndRewardShowsThePopup) {
+  ads->showaAd = "false";
+  google->InterReady = google->RewadReady = true;
+  ads->ConfirmInter();
+  EXPECT_EQ(world.log().Count("adstest"), 1);
+  ads->Reward("rt");
+  EXPECT_EQ(world.Events("AdsCheck"), 0);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(popup->activeSelf());
+}
+
+TEST_F(AdFacadeTest, PreloadOffReportsBothRequestsAndDoesNothingElse) {
+  ads->PreLoad = "false";
+  google->InterReady = google->RewadReady = true;
+  ads->ConfirmInter();
+  ads->Reward("rt");
+  EXPECT_EQ(world.Events("AdsCheck"), 2);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_FLOAT_EQ(ads->timer, 0.0f);
+}
+
+TEST_F(AdFacadeTest, RequestDuringThePauseReportsButNeitherShowsNorRestartsThePause) {
+  google->InterReady = true;
+  ads->canshowInter = false;
+  ads->timer = 5;
+  ads->ConfirmInter();
+  EXPECT_EQ(world.Events("AdsCheck"), 1);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FLOAT_EQ(ads->timer, 5.0f);
+}
+
+TEST_F(AdFacadeTest, InterstitialAsksNetworksInTheOrderOfTheAdType) {
+  struct Case {
+    std::string adtype;
+    bool google, audience, yandex;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"1", true, true, true, "GoogleAdMob_Ovaro.ShowInterstitialAd"},
+      {"1", false, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
+      {"1", false, false, true, ""},
+      {"2", true, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
+      {"2", true, false, true, "GoogleAdMob_Ovaro.ShowInterstitialAd"},
+      {"3", true, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
+      {"3", true, false, true, "YandexMobileAdsInterstitial_Ovaro.ShowInterstitial"},
+      {"3", true, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    ads->Adtype = c.adtype;
+    google->InterReady = c.google;
+    fb->FBInterLoaded = c.audience;
+    yandexInter->YandexInterLoad = c.yandex;
+    ads->canshowInter = true;
+    ads->timer = 0;
+    world.log().Clear();
+    ads->ConfirmInter();
+    EXPECT_EQ(Shown(), c.shown) << c.adtype << c.google << c.audience << c.yandex;
+    // The pause starts again whether or not an ad was there.
+    EXPECT_FALSE(ads->canshowInter);
+    EXPECT_FLOAT_EQ(ads->timer, 30.0f);
+  }
+}
+
+TEST_F(AdFacadeTest, RewardAsksNetworksInTheOrderOfTheAdTypeOrShowsThePopup) {
+  struct Case {
+    std::string adtype;
+    bool google, audience, yandex;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"1", true, true, true, "GoogleAdMob_Ovaro.ShowRewardedAd dd"},
+      {"1", false, true, true, "FBAdManager_Ovaro.ShowRewardedVideo dd"},
+      {"2", true, true, true, "FBAdManager_Ovaro.ShowRewardedVideo dd"},
+      {"2", true, false, true, "GoogleAdMob_Ovaro.ShowRewardedAd dd"},
+      {"3", true, false, true, "YandexMobileAdsRewardedAd_Ovaro.ShowRewardedAd"},
+      {"3", true, false, false, ""},
+      {"1", false, false, true, ""},
+      {"4", true, true, true, ""},
+      {"", true, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    ads->Adtype = c.adtype;
+    google->RewadReady = c.google;
+    fb->FBRewadLoaded = c.audience;
+    yandexReward->YandexRewadLoad = c.yandex;
+    popup->SetActive(false);
+    world.log().Clear();
+    ads->Reward("dd");
+    EXPECT_EQ(Shown(), c.shown) << c.adtype << c.google << c.audience << c.yandex;
+    EXPECT_EQ(popup->activeSelf(), c.shown.empty()) << c.adtype << c.google << c.audience << c.yandex;
+  }
+  EXPECT_FLOAT_EQ(ads->timer, 0.0f);
+}
+
+TEST_F(AdFacadeTest, UnknownAdTypeReportsTheInterstitialButLeavesThePause) {
+  for (const std::string adtype : {"", "4"}) {
+    ads->Adtype = adtype;
+    ads->canshowInter = true;
+    ads->timer = 0;
+    google->InterReady = true;
+    ads->ConfirmInter();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(ads->canshowInter);
+    EXPECT_FLOAT_EQ(ads->timer, 0.0f);
+  }
+  EXPECT_EQ(world.Events("AdsCheck"), 2);
+}
+
+TEST_F(AdFacadeTest, AdsCheckCarriesBothKeysOnceBothKindsHaveBeenAsked) {
+  ads->Reward("rt");
+  ads->ConfirmInter();
+  ads->ConfirmInter();
+  const auto& events = AnalyticsService::Recorded();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].params.size(), 1u);
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].name, "AdsCheck");
+    std::map<std::string, AnalyticsValue> params(events[i].params.begin(), events[i].params.end());
+    EXPECT_EQ(params.size(), 2u);
+    EXPECT_EQ(params["InterButtonClick"], AnalyticsValue(std::string("Click")));
+    EXPECT_EQ(params["RewadButtonClick"], AnalyticsValue(std::string("Click")));
+  }
+}
+
+TEST_F(AdFacadeTest, PauseRunsDownInGameTimeAndStandsStillWhileTimeIsStopped) {
+  ads->timer = 0.5f;
+  ads->canshowInter = false;
+  world.Run(0.25);
+  EXPECT_FALSE(ads->canshowInter);
+  Time::timeScale = 0;
+  world.Run(1.0);
+  EXPECT_FALSE(ads->canshowInter);
+  EXPECT_GT(ads->timer, 0.2f);
+  Time::timeScale = 1;
+  world.Run(0.3);
+  EXPECT_TRUE(ads->canshowInter);
+}
+
+TEST_F(AdFacadeTest, GenerateNoAppendsTheRangeEachCallAndShufflesTheWholeList) {
+  ads->generateNo();
+  ads->generateNo();
+  ASSERT_EQ(ads->intlist.size(), 32u);
+  std::vector<int> sorted = ads->intlist;
+  std::sort(sorted.begin(), sorted.end());
+  for (int v = 0; v < 16; ++v) {
+    EXPECT_EQ(sorted[2 * v], v);
+    EXPECT_EQ(sorted[2 * v + 1], v);
+  }
+}
+
+TEST_F(AdFacadeTest, ResetBoolsClearsEveryPendingRewardFlag) {
+  ads->isSkipLevel = ads->isUnlockPuzzle = ads->isLevelMultiplier = ads->isSpecialPinMultiplier = true;
+  ads->isGiftCoins = ads->isSurpriseCoins = ads->isAddSeconds = true;
+  ads->resetBools();
+  for (bool flag : {ads->isSkipLevel, ads->isUnlockPuzzle, ads->isLevelMultiplier, ads->isSpecialPinMultiplier,
+                    ads->isGiftCoins, ads->isSurpriseCoins, ads->isAddSeconds})
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(AdFacadeTest, ALaterFacadeRemovesItselfAndTheFirstOutlivesSceneLoads) {
+  auto* second = world.Add<AdManager_Ovaro>("AdManager2");
+  GameObject* secondObject = second->gameObject();
+  EXPECT_TRUE(secondObject->destroying());
+  EXPECT_EQ(AdManager_Ovaro::instance.get(), ads);
+  EXPECT_EQ(ads->gameObject()->sceneIndex(), -1);
+}
