@@ -18,7 +18,7 @@ TEST(Level1Script, PlaysToTheWinClaimsTheCoinsAndAdvances) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 7 --run-for 30 --data-dir '" +
-                          dir.string() + "' --set debug.preLoad=false --set loading.reviewPopup=false --script '" +
+                          dir.string() + "' --set debug.preLoad=false --set loading.reviewPopup=false --set debug.startupNetwork=false --script '" +
                           OVARO_SOURCE_DIR + "/content/scripts/level1.txt' > '" + (dir / "run.out").string() +
                           "' 2>&1";
   const int code = std::system(cmd.c_str());
