@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tools/levels/LevelGenerator.h"
@@ -37,11 +38,13 @@ std::vector<int> PinOrder(const LevelData& l) {
   return order;
 }
 
-// Opens a preference store of the child's own in a fresh folder.
-void OpenScratchPrefs(int job) {
+// Gives the child a data folder of its own (preference store, usage-event log), removed by the caller.
+fs::path OpenScratchData(int job) {
   auto dir = fs::temp_directory_path() / ("ovaro-levels-" + std::to_string(::getpid()) + "-" + std::to_string(job));
   fs::create_directories(dir);
+  Application::SetPersistentDataPath(dir.string());
   if (!PlayerPrefs::Open(dir)) std::cerr << "ovaro-levels: cannot open a scratch preference store\n";
+  return dir;
 }
 
 // True when some order other than the solution's loses (tried reversed first, it nearly always does).
@@ -102,10 +105,12 @@ std::vector<std::string> RunParallel(int count, int jobs, const std::function<st
     const pid_t pid = ::fork();
     if (pid == 0) {
       Log::SetStderrLevel(LogLevel::Error);
-      OpenScratchPrefs(j);
+      const fs::path scratch = OpenScratchData(j);
       std::ofstream out(dir / std::to_string(j));
       for (int i = j; i < count; i += jobs) out << i << '\t' << work(i) << '\n' << std::flush;
       PlayerPrefs::Close();
+      std::error_code ec;
+      fs::remove_all(scratch, ec);
       std::_Exit(0);
     }
     children.push_back(pid);
