@@ -1,3 +1,148 @@
 #include "scenes/game/LevelObjects.h"
 
-void BuildLevelObjects(Transform*, Transform*) {}
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/rewards/RewardManager_Ovaro.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LevelManager_Ovaro.h"
+#include "game/shell/LooseScreen_Ovaro.h"
+#include "game/shell/WinScreen_Ovaro.h"
+#include "platform/haptics/ShakeFeedback.h"
+#include "scenes/SceneUi.h"
+#include "scenes/game/level/LevelData.h"
+#include "scenes/game/level/LevelPrefab.h"
+
+using namespace ui_palette;
+
+namespace {
+
+// The level files are read once per run; each scene load makes its level from the parsed copy.
+const std::vector<Prefab>& LevelPrefabs() {
+  static const std::vector<Prefab> prefabs = [] {
+    std::string error;
+    const std::string folder = LevelFolder();
+    auto levels = LoadLevelFolder(folder, error);
+    if (!error.empty()) Log::Error(error);
+    Log::Info("levels: " + std::to_string(levels.size()) + " levels from " + folder);
+    std::vector<Prefab> out;
+    for (auto& l : levels) out.push_back(MakeLevelPrefab(std::move(l)));
+    return out;
+  }();
+  return prefabs;
+}
+
+// A round face drawn from discs: happy faces smile, sad ones frown.
+GameObject* Face(const std::string& name, Transform* parent, glm::vec4 color, int mood) {
+  auto* face = MakePanel(name, parent, {0, 210}, {170, 170}, color, 85);
+  const glm::vec4 ink{0.25f, 0.18f, 0.12f, 1};
+  MakePanel("EyeL", face->transform(), {-34, 22}, {24, mood == 2 ? 12 : 30}, ink, 12);
+  MakePanel("EyeR", face->transform(), {34, 22}, {24, mood == 2 ? 12 : 30}, ink, 12);
+  const bool happy = mood >= 0;
+  MakePanel("Mouth", face->transform(), {0, happy ? -34 : -44}, {happy ? 78 : 64, happy ? 26 : 14}, ink, 13);
+  if (happy) MakePanel("Smile", face->transform(), {0, -26}, {78, 14}, color, 7);
+  if (!happy) MakePanel("Tear", face->transform(), {48, -6}, {16, 26}, kBlue, 8);
+  return face;
+}
+
+GameObject* ScreenWindow(const std::string& name, Transform* canvas, const std::string& title, glm::vec4 ribbon) {
+  auto* screen = MakeFullScreen(name, canvas, kShade);
+  auto* window = MakePanel("Window", screen->transform(), {0, 0}, {620, 820}, kPanel, 44);
+  auto* band = MakePanel("Ribbon", window->transform(), {0, 400}, {520, 110}, ribbon, 40);
+  MakeLabel("Title", band->transform(), {0, 0}, {500, 90}, title, 50, kWhite, true);
+  screen->SetActive(false);
+  return screen;
+}
+
+void BuildWinScreen(Transform* canvas, GameManager* gm) {
+  auto* screen = ScreenWindow("winScreen", canvas, "Level Complete!", kGreen);
+  auto* win = screen->AddComponent<WinScreen_Ovaro>();
+  Transform* window = screen->transform()->Find("Window");
+  const glm::vec4 faces[] = {kGold, kOrange, {1.0f, 0.88f, 0.4f, 1}};
+  for (int i = 0; i < 3; ++i) win->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], i == 2 ? 2 : 1));
+  auto* reward = MakePanel("Reward", window, {0, -10}, {380, 120}, kCream, 36);
+  MakePanel("CoinIcon", reward->transform(), {-110, 0}, {70, 70}, kGold, 35);
+  win->winCoinTxt = MakeLabel("winCoinTxt", reward->transform(), {40, 0}, {220, 90}, "0", 58, kInk, true);
+  Ref<WinScreen_Ovaro> w(win);
+  win->claimBtn = MakeButton("claimBtn", window, {0, -230}, {320, 110}, kGreen, "Claim", [w] {
+    if (w) w->nextGame();
+  }, 44);
+
+  // The level's pile of coins, over everything, flying to the coin counter.
+  auto* pile = MakeRect("winCoinEffect", canvas, {0, 0}, {720, 1280});
+  auto* presenter = pile->AddComponent<RewardManager_Ovaro>();
+  presenter->isLevelCoin = true;
+  auto* coins = MakeRect("PilesCoinParent", pile->transform(), {0, 0}, {720, 1280});
+  for (int i = 0; i < 10; ++i) {
+    const float a = static_cast<float>(i) * 0.628f;
+    auto* coin = MakePanel("Coin", coins->transform(), {std::cos(a) * (60.0f + 9.0f * i), -20.0f + std::sin(a) * (50.0f + 6.0f * i)},
+                           {56, 56}, kGold, 28);
+    MakePanel("Shine", coin->transform(), {-8, 8}, {18, 18}, {1, 1, 1, 0.6f}, 9);
+  }
+  presenter->PilesCoinParent = coins;
+  if (gm->targetTransform) presenter->targetCoinPos = gm->targetTransform->gameObject();
+  pile->SetActive(false);
+  win->winCoinEffect = pile;
+
+  gm->winScreen = screen;
+  gm->winScreenInstance = win;
+}
+
+void BuildLooseScreen(Transform* canvas, GameManager* gm) {
+  auto* screen = ScreenWindow("looseScreen", canvas, "Level Failed", kPink);
+  auto* lose = screen->AddComponent<LooseScreen_Ovaro>();
+  Transform* window = screen->transform()->Find("Window");
+  const glm::vec4 faces[] = {{0.62f, 0.78f, 0.98f, 1}, kPurple, {0.98f, 0.72f, 0.55f, 1}};
+  for (int i = 0; i < 3; ++i) lose->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], -1));
+  lose->looseTxt = MakeLabel("looseTxt", window, {0, 50}, {560, 80}, "So Close!", 52, kInk, true);
+  Ref<LooseScreen_Ovaro> l(lose);
+  MakeButton("retryBtn", window, {0, -80}, {320, 100}, kGreen, "Retry", [l] {
+    if (l) l->retryGame();
+  }, 42);
+  MakeButton("skipBtn", window, {-150, -220}, {260, 90}, kBlue, "Skip Level", [l] {
+    if (l) l->skipLevel();
+  }, 32);
+  lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {150, -220}, {260, 90}, kOrange, "+ Seconds", [l] {
+    if (l) l->AddMoreSeconds();
+  }, 32);
+  auto* bubbles = MakeRect("bubbleAnim", window, {0, -330}, {400, 60});
+  for (int i = 0; i < 5; ++i)
+    MakePanel("Bubble", bubbles->transform(), {-120.0f + 60.0f * i, (i % 2) * 14.0f}, {36, 36}, {0.7f, 0.88f, 1, 0.8f}, 18);
+  lose->bubbleAnim = bubbles;
+  gm->looseScreen = screen;
+  gm->looseScreenInstance = lose;
+}
+
+}  // namespace
+
+void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
+  // The levels are laid out for a camera in front of the board showing 7.2 x 12.8 units.
+  if (Camera* cam = Camera::main()) {
+    cam->transform()->localPosition = {0.0f, 0.0f, -10.0f};
+    cam->orthographicSize = 6.4f;
+  }
+  // A press that no button takes goes to the solid collider under the finger: that is how pins are pulled.
+  PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+      return nullptr;
+    return hit.collider ? hit.collider->gameObject() : nullptr;
+  });
+  auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
+  auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
+  manager->gameLevels = LevelPrefabs();
+  if (gm) {
+    gm->shakeFeedback = GameObject::Create("shakeFeedback", sceneRoot);
+    gm->shakeFeedback->AddComponent<ShakeFeedback>();
+    BuildWinScreen(canvas, gm);
+    BuildLooseScreen(canvas, gm);
+  }
+}

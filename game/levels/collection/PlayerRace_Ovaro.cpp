@@ -6,3 +6,5 @@ void PlayerRace_Ovaro::Awake() {
 
 void PlayerRace_Ovaro::ShowRaceResult() {}
 void PlayerRace_Ovaro::setRaceData() {}
+
+void PlayerRace_Ovaro::pushRank() {}

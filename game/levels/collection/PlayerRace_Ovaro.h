@@ -15,4 +15,6 @@ class PlayerRace_Ovaro : public Behaviour {
   void ShowRaceResult();
   /// Fills the race result screen.
   void setRaceData();
+  /// Moves the player up the race ranking after a won race level.
+  void pushRank();
 };

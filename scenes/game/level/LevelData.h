@@ -1,0 +1,82 @@
+#pragma once
+// The level files (content/levels/*.json): what the editor would hold for one pin level, and the pulls
+// that win it. World units; the board spans about x -3..3, y -5.5..5.5, in the z = 0 plane.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct LevelBox {
+  glm::vec2 pos{0.0f};
+  glm::vec2 size{1.0f, 0.2f};
+  float angle = 0;  ///< degrees about z
+};
+
+struct LevelPin {
+  glm::vec2 pos{0.0f};
+  float length = 1.5f;
+  float angle = 0;  ///< degrees about z; 0 lies along +x
+  glm::vec2 end{0.0f};  ///< where the pin slides to when pulled (world)
+  bool tutorial = false;
+  int pinID = 0;
+  bool golden = false;
+};
+
+struct LevelBalloon {
+  glm::vec2 pos{0.0f};
+  bool colored = true;
+  int balls = 5;        ///< small balls it bursts into
+  float ballSize = 0.3f;
+  float scale = 0.8f;   ///< diameter of the balloon
+};
+
+struct LevelZone {
+  std::string tag;  ///< "Destroyer", "CupEntry" or "EntryBorder"
+  LevelBox box;
+};
+
+struct LevelCup {
+  glm::vec2 pos{0.0f, -4.4f};  ///< centre of the cup's floor
+  float width = 2.2f;
+  float height = 1.4f;
+  float holderRise = 1.0f;  ///< how far the fill mark rises from the floor once every ball is in
+  std::vector<glm::vec2> blastTargets;
+};
+
+struct LevelPull {
+  int pin = 0;
+  float at = 0;  ///< seconds after the level starts
+};
+
+struct LevelData {
+  std::string name;
+  bool tutorial = false;
+  std::vector<int> hands;  ///< pin index each tutorial hand points at, in showing order
+  bool hard = false;
+  int time = 0;  ///< seconds on a hard level
+  int minCoins = 20, maxCoins = 31;
+  int background = 0;
+  float ballScale = 0.3f;
+  int spawnColored = 0, spawnGrey = 0;  ///< balls the spawner makes at its holder's origin
+  std::vector<LevelBox> walls;
+  std::vector<LevelPin> pins;
+  std::vector<glm::vec2> coloredBalls, greyBalls;  ///< balls placed in the holders
+  std::vector<glm::vec2> bombs;
+  std::vector<LevelBalloon> balloons;
+  std::vector<LevelBox> spikes;
+  LevelCup cup;
+  std::vector<LevelZone> zones;
+  std::vector<LevelPull> solution;
+  std::string kind;  ///< the generator's template, for the record
+
+  [[nodiscard]] int ballCount() const;
+};
+
+/// Reads a level document; on a bad document returns nothing and sets `error`.
+std::optional<LevelData> ParseLevel(const std::string& json, std::string& error);
+std::string WriteLevel(const LevelData& level);
+/// Reads content/levels/NNN.json files in number order from `folder`.
+std::vector<LevelData> LoadLevelFolder(const std::string& folder, std::string& error);
+/// The shipped level folder of this checkout.
+std::string LevelFolder();

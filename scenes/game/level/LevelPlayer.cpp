@@ -1,0 +1,178 @@
+#include "scenes/game/level/LevelPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManager_Ovaro.h"
+#include "game/levels/pin/Ball_Ovaro.h"
+#include "game/levels/pin/BallsCreator_Ovaro.h"
+#include "game/levels/pin/Bomb_Ovaro.h"
+#include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/levels/pin/PinController_Ovaro.h"
+#include "game/services/AppMetEvents_Ovaro.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/LevelManager_Ovaro.h"
+#include "game/shell/SoundManager.h"
+#include "platform/haptics/ShakeFeedback.h"
+#include "scenes/game/level/LevelPrefab.h"
+
+namespace {
+
+// A stored level with no race, no tutorial and no random choice: the level manager plays the test level.
+constexpr int kNeutralStoredLevel = 5;
+
+struct Solid {
+  glm::vec2 pos, half;
+  float angle;
+};
+
+bool Inside(const Solid& s, glm::vec2 p, float shrink) {
+  const float c = std::cos(-glm::radians(s.angle)), sn = std::sin(-glm::radians(s.angle));
+  const glm::vec2 d = p - s.pos;
+  const glm::vec2 local{d.x * c - d.y * sn, d.x * sn + d.y * c};
+  return std::abs(local.x) < s.half.x - shrink && std::abs(local.y) < s.half.y - shrink;
+}
+
+Text* Label(const char* name, Transform* parent) { return GameObject::Create(name, parent)->AddComponent<Text>(); }
+
+}  // namespace
+
+void LevelPlayer::BuildScene(const LevelData& level) {
+  GameObject::Create("AdManager")->AddComponent<AdManager_Ovaro>();
+  GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();
+  GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  GameObject* root = GameObject::Create("GameManager");
+  auto* gm = root->AddComponent<GameManager>();
+  gm->coinLimit = 5000;
+  gm->totalBallsTxt = Label("totalBallsTxt", root->transform());
+  gm->totalBallInCupTxt = Label("totalBallInCupTxt", root->transform());
+  gm->levelTimerTxt = Label("levelTimerTxt", root->transform());
+  gm->coinTxt = Label("coinTxt", root->transform());
+  gm->levelTxt = Label("levelTxt", root->transform());
+  gm->hardLevelLabel = GameObject::Create("hardLevelLabel", root->transform());
+  gm->shakeFeedback = GameObject::Create("shakeFeedback", root->transform());
+  gm->shakeFeedback->AddComponent<ShakeFeedback>();
+  auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager_Ovaro>();
+  lm->isTestLevel = true;
+  lm->levelNo = 1;
+  lm->gameLevels.push_back(MakeLevelPrefab(level));
+}
+
+namespace {
+
+std::string LossReason(bool bombWent, const LevelData& level, double sinceLastPull) {
+  auto& gm = *GameManager::Instance;
+  if (bombWent) return "a bomb went off";
+  if (level.hard && GameLevel_Ovaro::Instance && GameLevel_Ovaro::Instance->levelTime <= 0) return "time ran out";
+  if (gm.noColorBallsinCup > 0) return "a grey ball reached the cup";
+  if (gm.totalBallsCount > gm.totalBallsinCup + gm.noColorBallsinCup) return "balls fell out";
+  if (sinceLastPull >= 6.0) return "balls stuck after the last pin";
+  return "lost";
+}
+
+}  // namespace
+
+std::vector<LevelPull> LevelPlayer::Reorder(const LevelData& level, const std::vector<int>& pinOrder) {
+  std::vector<LevelPull> out;
+  for (std::size_t i = 0; i < pinOrder.size() && i < level.solution.size(); ++i)
+    out.push_back({pinOrder[i], level.solution[i].at});
+  return out;
+}
+
+PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull>& pulls, const PlayOptions& options) {
+  Time::Reset();
+  Random::InitState(options.seed);
+  GlobalValues_Ovaro::SetGameLevel(kNeutralStoredLevel);
+  PlayResult result;
+  {
+    Engine engine;
+    {
+      Engine::BuildScope scope(engine);
+      BuildScene(level);
+    }
+    std::vector<Solid> solids;
+    for (auto& w : level.walls) solids.push_back({w.pos, w.size * 0.5f, w.angle});
+    std::vector<LevelPull> pending = pulls;
+    std::sort(pending.begin(), pending.end(), [](auto& a, auto& b) { return a.at < b.at; });
+    const double lastPull = pending.empty() ? 0.0 : pending.back().at;
+    const float dt = 1.0f / 60.0f;
+    std::size_t next = 0;
+    // Looked up once: bombs are only ever destroyed, and every ball lives under the spawner's holders.
+    std::vector<Ref<Bomb_Ovaro>> bombs;
+    std::vector<Ref<PinController_Ovaro>> pins;
+    std::size_t bombsAlive = 0;
+    bool first = true;
+    while (true) {
+      while (next < pending.size() && Time::time >= pending[next].at) {
+        const std::string name = "Pin_" + std::to_string(pending[next].pin + 1);
+        if (GameObject* pin = GameObject::Find(name)) {
+          auto* pc = pin->GetComponent<PinController_Ovaro>();
+          if (pc && !pc->MoveThePin) {
+            pc->OnMouseDown();
+            pc->OnMouseUp();
+          }
+        }
+        ++next;
+      }
+      engine.Frame(dt);
+      ++result.frames;
+      if (first) {
+        first = false;
+        for (auto* b : FindObjectsOfType<Bomb_Ovaro>()) bombs.emplace_back(b);
+        for (std::size_t i = 0; i < level.pins.size(); ++i) {
+          GameObject* pin = GameObject::Find("Pin_" + std::to_string(i + 1));
+          pins.emplace_back(pin ? pin->GetComponent<PinController_Ovaro>() : nullptr);
+        }
+        bombsAlive = bombs.size();
+      }
+      auto& gm = *GameManager::Instance;
+      const std::size_t bombsNow = static_cast<std::size_t>(
+          std::count_if(bombs.begin(), bombs.end(), [](auto& b) { return b && !b->gameObject()->destroying(); }));
+      const bool bombWent = bombsNow < bombsAlive;
+      bombsAlive = bombsNow;
+      if (gm.gameState == Game_State::Win) {
+        result.win = true;
+        result.reason = "win";
+        break;
+      }
+      if (gm.gameState == Game_State::Fail) {
+        result.reason = LossReason(bombWent, level, Time::time - lastPull);
+        break;
+      }
+      if (options.checkPassThrough && BallsCreator_Ovaro::Instance) {
+        // Pins still in place are solid too; a pulled one is on its way out.
+        std::vector<Solid> now = solids;
+        for (std::size_t i = 0; i < pins.size(); ++i)
+          if (pins[i] && !pins[i]->MoveThePin)
+            now.push_back({level.pins[i].pos, {level.pins[i].length * 0.5f, 0.1f}, level.pins[i].angle});
+        auto& creator = *BallsCreator_Ovaro::Instance;
+        for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()}) {
+          for (Transform* ball : holder->children()) {
+            const glm::vec3 p = ball->position();
+            if (std::abs(p.z) > 0.05f) continue;
+            for (auto& s : now)
+              if (Inside(s, {p.x, p.y}, 0.02f)) {
+                result.reason = "a ball passed through a wall or pin";
+                result.seconds = Time::time;
+                return result;
+              }
+          }
+        }
+      }
+      if (Time::time > lastPull + options.settleSeconds) {
+        result.reason = "no result";
+        break;
+      }
+    }
+    result.seconds = Time::time;
+  }
+  return result;
+}

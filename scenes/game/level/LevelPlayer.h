@@ -1,0 +1,33 @@
+#pragma once
+// LevelPlayer: plays one level headless in a small scene of its own (the game controller, the level
+// manager in test mode, the ad facade, sounds without a device) with pulls at given times, and tells
+// how it ended. The level tools, the tests and the benchmarks drive the levels through it.
+#include <string>
+#include <vector>
+
+#include "scenes/game/level/LevelData.h"
+
+struct PlayResult {
+  bool win = false;
+  std::string reason;  ///< why it was lost, or "win"
+  double seconds = 0;  ///< game time until the result
+  int frames = 0;
+};
+
+struct PlayOptions {
+  unsigned seed = 1;
+  /// Seconds of game time after the last pull before giving up (the last-pin loss comes at 6.56).
+  double settleSeconds = 8.0;
+  /// Looks every frame for a ball inside a wall or pin (a ball that passed through one).
+  bool checkPassThrough = true;
+};
+
+class LevelPlayer {
+ public:
+  /// Plays `level` with `pulls` (pin index, seconds after start). Needs the preference store open.
+  static PlayResult Play(const LevelData& level, const std::vector<LevelPull>& pulls, const PlayOptions& options = {});
+  /// Builds the small scene `Play` uses, with `level` as the level manager's test level, in the current engine.
+  static void BuildScene(const LevelData& level);
+  /// The solution's pins in another order, keeping the solution's times.
+  static std::vector<LevelPull> Reorder(const LevelData& level, const std::vector<int>& pinOrder);
+};

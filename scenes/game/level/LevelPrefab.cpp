@@ -1,0 +1,266 @@
+#include "scenes/game/level/LevelPrefab.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/levels/pin/Ball_Ovaro.h"
+#include "game/levels/pin/BallonBall_Ovaro.h"
+#include "game/levels/pin/BalloonBallManager_Ovaro.h"
+#include "game/levels/pin/BallsCreator_Ovaro.h"
+#include "game/levels/pin/Bomb_Ovaro.h"
+#include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/levels/pin/PinController_Ovaro.h"
+#include "game/levels/pin/Tag.h"
+#include "scenes/game/level/LevelLook.h"
+
+namespace {
+
+constexpr float kDepth = 1.0f;  // z extent of walls, pins and the cup
+
+GameObject* Make(const std::string& name, Transform* parent, glm::vec2 pos, float angle = 0) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->localPosition = {pos.x, pos.y, 0.0f};
+  if (angle != 0) go->transform()->SetLocalEulerAngles({0, 0, angle});
+  return go;
+}
+
+MeshRenderer* Look(GameObject* go, MeshShape shape, glm::vec2 size, std::shared_ptr<Material> m, int order = 0) {
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->shape = shape;
+  r->size = size;
+  r->material = std::move(m);
+  r->sortingOrder = order;
+  return r;
+}
+
+void Box(GameObject* go, glm::vec2 size, bool trigger = false) {
+  auto* c = go->AddComponent<BoxCollider>();
+  c->SetSize({size.x, size.y, kDepth});
+  c->SetIsTrigger(trigger);
+}
+
+Rigidbody* Body(GameObject* go, float mass) {
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetMass(mass);
+  // The board is flat: bodies stay in its plane until a blast or the cup sets them free.
+  rb->SetConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+                     RigidbodyConstraints::FreezeRotationY);
+  return rb;
+}
+
+GameObject* BuildBomb(Transform* parent, glm::vec2 pos) {
+  const auto& look = LevelLook::Get();
+  GameObject* go = Make("Bomb", parent, pos);
+  go->tag = TagName(Tag::Bomb);
+  go->transform()->localScale = glm::vec3(0.55f);
+  Look(go, MeshShape::Sphere, {1, 1}, look.bomb, 2);
+  go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Body(go, 2.0f);
+  auto* bomb = go->AddComponent<Bomb_Ovaro>();
+  bomb->blastMat = look.blast;
+  bomb->force = 60.0f;
+  bomb->explosionFX = [](Transform* p) {
+    GameObject* fx = GameObject::Create("Explosion", p);
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->burstCount = 30;
+    ps->startColor = {1.0f, 0.55f, 0.2f, 1.0f};
+    ps->startSpeed = 5.0f;
+    ps->sortingOrder = 10;
+    return fx;
+  };
+  return go;
+}
+
+void BuildPin(Transform* parent, const LevelPin& p, int index) {
+  const auto& look = LevelLook::Get();
+  GameObject* go = Make("Pin_" + std::to_string(index + 1), parent, p.pos, p.angle);
+  Box(go, {p.length, 0.2f});
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  auto* pin = go->AddComponent<PinController_Ovaro>();
+  pin->isTutorial = p.tutorial;
+  pin->pinID = p.pinID;
+  pin->isGoldenPin = p.golden;
+  // Children: the stick, the ring the player takes hold of, and the end point of the slide.
+  const glm::vec2 dir = glm::length(p.end - p.pos) > 0 ? glm::normalize(p.end - p.pos) : glm::vec2(1, 0);
+  const float rad = glm::radians(p.angle);
+  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
+  const float side = glm::dot(dir, axis) >= 0 ? 1.0f : -1.0f;
+  Look(Make("Stick", go->transform(), {0, 0}), MeshShape::Capsule, {p.length, 0.14f}, p.golden ? look.goldenPin : look.pin, 3);
+  Look(Make("Ring", go->transform(), {side * (p.length * 0.5f + 0.16f), 0}), MeshShape::Sphere, {0.34f, 0.34f},
+       p.golden ? look.goldenPin : look.pin, 3);
+  GameObject* end = Make("End", go->transform(), {0, 0});
+  end->transform()->SetPosition({p.end.x, p.end.y, 0});
+}
+
+}  // namespace
+
+GameObject* BuildBall(Transform* parent) {
+  const auto& look = LevelLook::Get();
+  GameObject* go = GameObject::Create("Ball", parent);
+  go->tag = TagName(Tag::Ball);
+  auto* r = Look(go, MeshShape::Sphere, {1, 1}, look.grey, 1);
+  go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  Body(go, 1.0f);
+  auto* ball = go->AddComponent<Ball_Ovaro>();
+  ball->ballMat = r;
+  ball->colors = look.ballColors;
+  ball->noColorMat = look.grey;
+  return go;
+}
+
+Prefab MakeLevelPrefab(LevelData level) {
+  return [level = std::move(level)](Transform* parent) -> GameObject* {
+    const auto& look = LevelLook::Get();
+    GameObject* root = GameObject::Create(level.name.empty() ? "Level" : level.name, parent);
+    auto* gl = root->AddComponent<GameLevel_Ovaro>();
+    gl->isTutorial = level.tutorial;
+    gl->isHardLevel = level.hard;
+    gl->levelTime = level.time;
+    gl->minCoins = level.minCoins;
+    gl->maxCoins = level.maxCoins;
+    gl->backgroundNo = level.background;
+    Transform* rt = root->transform();
+
+    // Ball spawner first, so its count of the balls is made before the balloons add theirs.
+    GameObject* creator = GameObject::Create("BallsCreator", rt);
+    auto* bc = creator->AddComponent<BallsCreator_Ovaro>();
+    bc->colorBallsSize = level.spawnColored;
+    bc->noColorBallsSize = level.spawnGrey;
+    bc->colorBallScale = level.ballScale;
+    bc->noColorBallsScale = level.ballScale;
+    bc->ballPrefab = BuildBall;
+    GameObject* colored = GameObject::Create("coloredballHolder", creator->transform());
+    GameObject* grey = GameObject::Create("noColoredballHolder", creator->transform());
+    bc->coloredballHolder = colored->transform();
+    bc->noColoredballHolder = grey->transform();
+    auto place = [&](Transform* holder, const std::vector<glm::vec2>& at, bool isColored) {
+      for (auto p : at) {
+        GameObject* b = BuildBall(holder);
+        b->transform()->localPosition = {p.x, p.y, 0};
+        auto* ball = b->GetComponent<Ball_Ovaro>();
+        ball->isColored = isColored;
+        ball->ballSize = level.ballScale;
+      }
+    };
+    place(colored->transform(), level.coloredBalls, true);
+    place(grey->transform(), level.greyBalls, false);
+
+    auto* bm = GameObject::Create("BalloonBallManager", rt)->AddComponent<BalloonBallManager_Ovaro>();
+    bm->blastBallPrefab = [scale = level.ballScale](Transform* p) {
+      GameObject* b = BuildBall(p);
+      b->GetComponent<Ball_Ovaro>()->ballSize = scale;
+      return b;
+    };
+    bm->colors = look.ballColors;
+    bm->noColorMat = look.grey;
+
+    for (std::size_t i = 0; i < level.walls.size(); ++i) {
+      auto& w = level.walls[i];
+      GameObject* go = Make("Wall", rt, w.pos, w.angle);
+      Box(go, w.size);
+      Look(go, MeshShape::Box, w.size, look.wall, 0);
+    }
+    for (std::size_t i = 0; i < level.pins.size(); ++i) BuildPin(rt, level.pins[i], static_cast<int>(i));
+    for (auto p : level.bombs) BuildBomb(rt, p);
+    for (auto& b : level.balloons) {
+      GameObject* go = Make("BalloonBall", rt, b.pos);
+      go->tag = TagName(Tag::BalloonBall);
+      go->transform()->localScale = glm::vec3(b.scale);
+      auto* r = Look(go, MeshShape::Sphere, {1, 1}, look.grey, 1);
+      go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+      Body(go, 3.0f);
+      auto* bb = go->AddComponent<BallonBall_Ovaro>();
+      bb->ballMat = r;
+      bb->colors = look.ballColors;
+      bb->noColorMat = look.grey;
+      bb->isColored = b.colored;
+      bb->blastBallsNo = b.balls;
+      bb->blastBallSize = b.ballSize;
+    }
+    for (auto& s : level.spikes) {
+      GameObject* go = Make("Spike", rt, s.pos, s.angle);
+      go->tag = TagName(Tag::Spike);
+      Box(go, s.size);
+      Look(go, MeshShape::Box, s.size, look.spike, 0);
+    }
+
+    // The cup: walls and floor as its colliders (a front and a back keep freed balls inside), the fill
+    // mark that rises as balls arrive, and the win effect on the mark's last child.
+    const auto& c = level.cup;
+    GameObject* cup = Make("cupMesh", rt, c.pos);
+    cup->tag = TagName(Tag::Cup);
+    Look(cup, MeshShape::Cup, {c.width, c.height}, look.cup, 1)->wallThickness = 0.2f;
+    auto cupPart = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+      GameObject* go = GameObject::Create(name, cup->transform());
+      go->transform()->localPosition = at;
+      auto* col = go->AddComponent<BoxCollider>();
+      col->SetSize(size);
+    };
+    cupPart("CupFloor", {0, 0.1f, 0}, {c.width, 0.2f, kDepth});
+    cupPart("CupLeft", {-c.width * 0.5f + 0.1f, c.height * 0.5f, 0}, {0.2f, c.height, kDepth});
+    cupPart("CupRight", {c.width * 0.5f - 0.1f, c.height * 0.5f, 0}, {0.2f, c.height, kDepth});
+    cupPart("CupFront", {0, c.height * 0.5f, -0.35f}, {c.width, c.height, 0.1f});
+    cupPart("CupBack", {0, c.height * 0.5f, 0.35f}, {c.width, c.height, 0.1f});
+    GameObject* holder = GameObject::Create("ballHolder", cup->transform());
+    holder->transform()->localPosition = {0, 0.25f, 0.2f};
+    Look(holder, MeshShape::Box, {c.width - 0.45f, 0.08f}, look.holder, 0);
+    GameObject* winFx = GameObject::Create("WinEffect", holder->transform());
+    auto* ps = winFx->AddComponent<ParticleSystem>();
+    ps->burstCount = 40;
+    ps->startColor = {1.0f, 0.9f, 0.35f, 1.0f};
+    ps->sortingOrder = 10;
+    GameObject* target = GameObject::Create("ballHolderTarget", cup->transform());
+    target->transform()->localPosition = {0, 0.25f + c.holderRise, 0.2f};
+    GameObject* failFx = GameObject::Create("FailedEffect", cup->transform());
+    failFx->transform()->localPosition = {0, c.height, 0};
+    auto* fps = failFx->AddComponent<ParticleSystem>();
+    fps->startColor = {0.5f, 0.5f, 0.55f, 1.0f};
+    fps->sortingOrder = 10;
+    gl->cupMesh = cup;
+    gl->ballHolder = holder;
+    gl->ballHolderTarget = target->transform();
+    gl->failedPs = fps;
+    for (auto t : c.blastTargets) gl->holderBlastTarget.push_back(Make("holderBlastTarget", rt, t)->transform());
+
+    for (auto& z : level.zones) {
+      GameObject* go = Make(z.tag, rt, z.box.pos, z.box.angle);
+      go->tag = z.tag;
+      Box(go, z.box.size, true);
+    }
+
+    GameObject* check = Make("checkMark", rt, {c.pos.x, c.pos.y + c.height + 0.6f});
+    Look(check, MeshShape::Sphere, {0.6f, 0.6f}, look.check, 5);
+    gl->checkMark = check;
+
+    for (std::size_t i = 0; i < level.hands.size(); ++i) {
+      const auto& pin = level.pins.at(static_cast<std::size_t>(level.hands[i]));
+      GameObject* hand = Make("Hand_" + std::to_string(i + 1), rt, pin.end + glm::vec2(0.25f, -0.45f), 25.0f);
+      Look(hand, MeshShape::Capsule, {0.3f, 0.75f}, look.hand, 8);
+      gl->hands.push_back(hand);
+    }
+
+    // The percentage label sits over the cup on the level's own canvas.
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("LevelCanvas", rt);
+    canvasGo->AddComponent<Canvas>()->sortingOrder = -1;
+    GameObject* label = GameObject::CreateWith<RectTransform>("ballScoreTxt", canvasGo->transform());
+    auto* lr = static_cast<RectTransform*>(label->transform());
+    lr->sizeDelta = {200, 60};
+    lr->localPosition = {c.pos.x * 100.0f, (c.pos.y + c.height * 0.5f) * 100.0f, 0};
+    auto* text = label->AddComponent<Text>();
+    text->text = "0%";
+    text->fontSize = 40;
+    text->bold = true;
+    text->color = {1, 1, 1, 1};
+    gl->ballScoreTxt = text;
+    return root;
+  };
+}

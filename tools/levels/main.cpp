@@ -1,0 +1,24 @@
+// ovaro-levels: generate and verify the game's level files.
+//
+//   ovaro-levels generate [--out DIR] [--count N] [--jobs N]
+//   ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/levels/LevelTool.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help") {
+    std::cout << "usage: ovaro-levels generate [--out DIR] [--count N] [--jobs N]\n"
+                 "       ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]\n";
+    return args.empty() ? 2 : 0;
+  }
+  const std::string cmd = args[0];
+  args.erase(args.begin());
+  if (cmd == "verify") return CommandVerify(args);
+  if (cmd == "generate") return CommandGenerate(args);
+  std::cerr << "ovaro-levels: unknown command \"" << cmd << "\"\n";
+  return 2;
+}
