@@ -11,14 +11,11 @@
 
 #include "app/ScriptHooks.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Camera.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestManager.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
@@ -67,18 +64,9 @@ void PlatformSession::Attach(Engine& engine) {
   }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
-  // A press that no UI element takes goes to the collider under the finger; trigger zones are
-  // invisible and never take a finger.
-  PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    RaycastHit hit;
-    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
-      return nullptr;
-    return hit.collider ? hit.collider->gameObject() : nullptr;
-  });
 }
 void PlatformSession::Detach(Engine&) {
+  // The game scene installs the collider picker; none is left behind once the engine goes.
   PointerRouter::SetColliderPicker(nullptr);
   SetScriptScreenshotHook(nullptr);
 }

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelManager_Ovaro.h"
@@ -16,6 +18,7 @@
 #include "game/shell/WinScreen_Ovaro.h"
 #include "platform/haptics/ShakeFeedback.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/BoardFraming.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
 
@@ -40,21 +43,28 @@ const std::vector<Prefab>& LevelPrefabs() {
 
 // A round face drawn from discs: happy faces smile, sad ones frown.
 GameObject* Face(const std::string& name, Transform* parent, glm::vec4 color, int mood) {
-  auto* face = MakePanel(name, parent, {0, 210}, {170, 170}, color, 85);
+  auto* face = MakePanel(name, parent, {0, 200}, {170, 170}, color, 85);
   const glm::vec4 ink{0.25f, 0.18f, 0.12f, 1};
   MakePanel("EyeL", face->transform(), {-34, 22}, {24, mood == 2 ? 12 : 30}, ink, 12);
   MakePanel("EyeR", face->transform(), {34, 22}, {24, mood == 2 ? 12 : 30}, ink, 12);
   const bool happy = mood >= 0;
-  MakePanel("Mouth", face->transform(), {0, happy ? -34 : -44}, {happy ? 78 : 64, happy ? 26 : 14}, ink, 13);
-  if (happy) MakePanel("Smile", face->transform(), {0, -26}, {78, 14}, color, 7);
+  // A mouth is a dark pill with one half covered in the face's colour: a smile or a frown.
+  if (happy) {
+    MakePanel("Mouth", face->transform(), {0, -34}, {76, 40}, ink, 20);
+    MakePanel("Smile", face->transform(), {0, -20}, {84, 24}, color, 4);
+  } else {
+    MakePanel("Mouth", face->transform(), {0, -42}, {60, 34}, ink, 17);
+    MakePanel("Frown", face->transform(), {0, -54}, {68, 22}, color, 4);
+  }
+  if (mood == 2) MakePanel("Tongue", face->transform(), {0, -46}, {26, 14}, kPink, 7);
   if (!happy) MakePanel("Tear", face->transform(), {48, -6}, {16, 26}, kBlue, 8);
   return face;
 }
 
 GameObject* ScreenWindow(const std::string& name, Transform* canvas, const std::string& title, glm::vec4 ribbon) {
   auto* screen = MakeFullScreen(name, canvas, kShade);
-  auto* window = MakePanel("Window", screen->transform(), {0, 0}, {620, 820}, kPanel, 44);
-  auto* band = MakePanel("Ribbon", window->transform(), {0, 400}, {520, 110}, ribbon, 40);
+  auto* window = MakePanel("Window", screen->transform(), {0, 0}, {620, 800}, kPanel, 44);
+  auto* band = MakePanel("Ribbon", window->transform(), {0, 390}, {520, 110}, ribbon, 40);
   MakeLabel("Title", band->transform(), {0, 0}, {500, 90}, title, 50, kWhite, true);
   screen->SetActive(false);
   return screen;
@@ -70,7 +80,7 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
   MakePanel("CoinIcon", reward->transform(), {-110, 0}, {70, 70}, kGold, 35);
   win->winCoinTxt = MakeLabel("winCoinTxt", reward->transform(), {40, 0}, {220, 90}, "0", 58, kInk, true);
   Ref<WinScreen_Ovaro> w(win);
-  win->claimBtn = MakeButton("claimBtn", window, {0, -230}, {320, 110}, kGreen, "Claim", [w] {
+  win->claimBtn = MakeButton("claimBtn", window, {0, -220}, {320, 110}, kGreen, "Claim", [w] {
     if (w) w->nextGame();
   }, 44);
 
@@ -89,6 +99,7 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
   if (gm->targetTransform) presenter->targetCoinPos = gm->targetTransform->gameObject();
   pile->SetActive(false);
   win->winCoinEffect = pile;
+  gm->winCoinEffect = pile;
 
   gm->winScreen = screen;
   gm->winScreenInstance = win;
@@ -102,18 +113,19 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
   for (int i = 0; i < 3; ++i) lose->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], -1));
   lose->looseTxt = MakeLabel("looseTxt", window, {0, 50}, {560, 80}, "So Close!", 52, kInk, true);
   Ref<LooseScreen_Ovaro> l(lose);
-  MakeButton("retryBtn", window, {0, -80}, {320, 100}, kGreen, "Retry", [l] {
+  // Retry first; the rewarded ways on below it, the added seconds only on hard levels.
+  MakeButton("retryBtn", window, {0, -70}, {320, 100}, kGreen, "Retry", [l] {
     if (l) l->retryGame();
   }, 42);
-  MakeButton("skipBtn", window, {-150, -220}, {260, 90}, kBlue, "Skip Level", [l] {
+  MakeButton("skipBtn", window, {0, -185}, {320, 90}, kBlue, "Skip Level", [l] {
     if (l) l->skipLevel();
   }, 32);
-  lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {150, -220}, {260, 90}, kOrange, "+ Seconds", [l] {
+  lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {0, -290}, {320, 90}, kOrange, "+ Seconds", [l] {
     if (l) l->AddMoreSeconds();
   }, 32);
-  auto* bubbles = MakeRect("bubbleAnim", window, {0, -330}, {400, 60});
+  auto* bubbles = MakeRect("bubbleAnim", window, {0, -360}, {400, 50});
   for (int i = 0; i < 5; ++i)
-    MakePanel("Bubble", bubbles->transform(), {-120.0f + 60.0f * i, (i % 2) * 14.0f}, {36, 36}, {0.7f, 0.88f, 1, 0.8f}, 18);
+    MakePanel("Bubble", bubbles->transform(), {-120.0f + 60.0f * i, (i % 2) * 10.0f}, {30, 30}, {0.7f, 0.88f, 1, 0.8f}, 15);
   lose->bubbleAnim = bubbles;
   gm->looseScreen = screen;
   gm->looseScreenInstance = lose;
@@ -122,12 +134,19 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
 }  // namespace
 
 void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
-  // The levels are laid out for a camera in front of the board showing 7.2 x 12.8 units.
+  // The board is framed between the HUD's top rows and its round buttons; the signs of hard and race
+  // levels take room from the board only while they show.
   if (Camera* cam = Camera::main()) {
-    cam->transform()->localPosition = {0.0f, 0.0f, -10.0f};
-    cam->orthographicSize = 6.4f;
+    auto* framing = cam->gameObject()->AddComponent<BoardFraming>();
+    framing->board = kBoardArea;
+    framing->canvas = canvas->gameObject()->GetComponent<Canvas>();
+    for (const char* name : {"TopBar", "BallCounts", "hardLevelLabel", "levelTimerTxt", "raceIndicator"})
+      if (auto* t = canvas->Find(name)) framing->above.emplace_back(static_cast<RectTransform*>(t));
+    if (auto* t = canvas->Find("SideButtons")) framing->below.emplace_back(static_cast<RectTransform*>(t));
+    framing->Frame();
   }
-  // A press that no button takes goes to the solid collider under the finger: that is how pins are pulled.
+  // A press that no button takes goes to the solid collider under the finger: that is how pins are
+  // pulled. Trigger zones are invisible and never take a finger.
   PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;

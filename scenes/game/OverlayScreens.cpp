@@ -1,34 +1,76 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LevelBtn_Ovaro.h"
+#include "game/shell/LevelHolder_Ovaro.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/LevelGrid.h"
 
 using namespace ui_palette;
 
 namespace {
+
+constexpr glm::vec2 kWindowSize{640, 1000};
+
 /// A hidden full-screen shade with a rounded window and its title; the parts that own the screen fill it.
 GameObject* Screen(const std::string& name, Transform* canvas, const std::string& title) {
   auto* screen = MakeFullScreen(name, canvas, kShade);
-  auto* window = MakePanel("Window", screen->transform(), {0, 0}, {640, 900}, kPanel, 40);
-  MakeLabel("Title", window->transform(), {0, 390}, {600, 80}, title, 48, kInk, true);
+  auto* window = MakePanel("Window", screen->transform(), {0, 0}, kWindowSize, kPanel, 40);
+  MakeLabel("Title", window->transform(), {0, kWindowSize.y * 0.5f - 64}, {600, 80}, title, 48, kInk, true);
   screen->SetActive(false);
   return screen;
 }
+
+Transform* WindowOf(const Ref<GameObject>& screen) { return screen->transform()->Find("Window"); }
+
+/// The row at the window's foot that holds its back button.
+constexpr float kFootY = -kWindowSize.y * 0.5f + 70;
+
+/// One level of the level menu: a rounded tile with the level's number.
+GameObject* LevelButton(Transform* parent) {
+  auto* go = MakeButton("LevelBtn", parent, {0, 0}, {96, 96}, kBlue, "", [] {});
+  auto* btn = go->AddComponent<LevelBtn_Ovaro>();
+  btn->levelNoTxt = MakeLabel("levelNoTxt", go->transform(), {0, 0}, {96, 96}, "1", 38, kWhite, true);
+  Ref<LevelBtn_Ovaro> b(btn);
+  go->GetComponent<Button>()->onClick.AddListener([b] { if (b) b->setLevel(); });
+  return go;
+}
+
+/// The level menu's list: a soft well with the grid of level buttons, a scroll track beside it, and
+/// arrows that page through the rows.
+void BuildLevelList(Transform* window) {
+  auto* well = MakePanel("LevelList", window, {-14, 22}, {590, 704}, {0.93f, 0.86f, 0.76f, 1}, 30);
+  auto* holder = MakeRect("LevelHolder", well->transform(), {0, 0}, {560, 672});
+  holder->AddComponent<LevelHolder_Ovaro>()->btnPrefab = LevelButton;
+  auto* grid = holder->AddComponent<LevelGrid>();
+  auto* track = MakePanel("ScrollTrack", window, {298, 22}, {14, 660}, {0.86f, 0.78f, 0.68f, 1}, 7);
+  grid->thumb = static_cast<RectTransform*>(MakePanel("ScrollThumb", track->transform(), {0, 0}, {14, 120}, kPurple, 7)->transform());
+  Ref<LevelGrid> g(grid);
+  MakeButton("pageUpBtn", window, {-210, kFootY}, {110, 84}, kPurple, "\u25b2", [g] {
+    if (g) g->Scroll(-g->visibleRows);
+  }, 36);
+  MakeButton("pageDownBtn", window, {210, kFootY}, {110, 84}, kPurple, "\u25bc", [g] {
+    if (g) g->Scroll(g->visibleRows);
+  }, 36);
+}
+
 }  // namespace
 
 void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
   gm->coinGiftScreen = Screen("coinGiftScreen", canvas, "Gift");
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
-  MakeButton("backBtn", gm->puzzleLevelView->transform(), {0, -520}, {260, 90}, kBlue, "Back",
+  MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backPuzzleView(); });
   gm->levelMenu = Screen("levelMenu", canvas, "Choose Level");
-  MakeButton("backBtn", gm->levelMenu->transform(), {0, -520}, {260, 90}, kBlue, "Back",
+  BuildLevelList(WindowOf(gm->levelMenu));
+  MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backLevelMenu(); });
   gm->walletScreen = Screen("walletScreen", canvas, "Wallet");
   gm->walletScreen->transform()->localPosition = {0, -1400, 0};  // slides up when opened
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
-  MakeButton("startBtn", gm->raceStartScreen->transform(), {0, -300}, {300, 100}, kGreen, "Start",
+  MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
              [g] { if (g) g->startRace(); });
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");
@@ -37,9 +79,6 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   MakeLabel("Title", holder->transform(), {0, 160}, {400, 60}, "New Piece!", 40, kPurple, true);
   holder->SetActive(false);
   gm->PuzzleHolder = holder;
-  auto* winCoins = MakeRect("winCoinEffect", canvas, {0, 0}, {720, 1280});
-  winCoins->SetActive(false);
-  gm->winCoinEffect = winCoins;
   auto* puzzleCoins = MakeRect("puzzleCoinEffect", canvas, {0, 0}, {720, 1280});
   puzzleCoins->SetActive(false);
   gm->puzzleCoinEffect = puzzleCoins;

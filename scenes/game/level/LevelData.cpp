@@ -189,3 +189,41 @@ std::string LevelFolder() {
   if (root.is_absolute() && std::filesystem::exists(folder)) return folder.string();
   return "content/levels";
 }
+
+namespace {
+
+struct Extent {
+  LevelRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  void Add(glm::vec2 p) {
+    r.min = glm::min(r.min, p);
+    r.max = glm::max(r.max, p);
+  }
+  void AddDisc(glm::vec2 c, float radius) {
+    Add(c - glm::vec2(radius));
+    Add(c + glm::vec2(radius));
+  }
+  void AddBox(glm::vec2 c, glm::vec2 size, float degrees) {
+    const float a = glm::radians(degrees);
+    const glm::vec2 ax{std::cos(a), std::sin(a)}, ay{-ax.y, ax.x};
+    for (float sx : {-0.5f, 0.5f})
+      for (float sy : {-0.5f, 0.5f}) Add(c + ax * (size.x * sx) + ay * (size.y * sy));
+  }
+};
+
+}  // namespace
+
+LevelRect LevelBounds(const LevelData& level) {
+  Extent e;
+  for (const auto& w : level.walls) e.AddBox(w.pos, w.size, w.angle);
+  for (const auto& s : level.spikes) e.AddBox(s.pos, s.size, s.angle);
+  // A pin's ring sits past one end of its stick.
+  for (const auto& p : level.pins) e.AddBox(p.pos, {p.length + 0.7f, 0.34f}, p.angle);
+  for (auto b : level.coloredBalls) e.AddDisc(b, level.ballScale * 0.5f);
+  for (auto b : level.greyBalls) e.AddDisc(b, level.ballScale * 0.5f);
+  for (auto b : level.bombs) e.AddDisc(b, 0.3f);
+  for (const auto& b : level.balloons) e.AddDisc(b.pos, b.scale * 0.5f);
+  const auto& c = level.cup;
+  e.Add({c.pos.x - c.width * 0.5f, c.pos.y});
+  e.Add({c.pos.x + c.width * 0.5f, c.pos.y + c.height + 0.9f});  // the check mark over the cup
+  return e.r;
+}

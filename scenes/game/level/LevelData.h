@@ -73,6 +73,20 @@ struct LevelData {
   [[nodiscard]] int ballCount() const;
 };
 
+/// An axis-aligned world rectangle.
+struct LevelRect {
+  glm::vec2 min{0.0f}, max{0.0f};
+  [[nodiscard]] glm::vec2 size() const { return max - min; }
+  [[nodiscard]] glm::vec2 center() const { return (min + max) * 0.5f; }
+  [[nodiscard]] bool Contains(const LevelRect& r) const {
+    return r.min.x >= min.x && r.min.y >= min.y && r.max.x <= max.x && r.max.y <= max.y;
+  }
+};
+
+/// What the player sees of a level at its start: walls, spikes, pins with their rings, balls, bombs,
+/// balloons, the cup with the check mark over it, and the tutorial hands.
+LevelRect LevelBounds(const LevelData& level);
+
 /// Reads a level document; on a bad document returns nothing and sets `error`.
 std::optional<LevelData> ParseLevel(const std::string& json, std::string& error);
 std::string WriteLevel(const LevelData& level);

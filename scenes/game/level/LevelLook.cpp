@@ -16,6 +16,7 @@ const LevelLook& LevelLook::Get() {
     l.spike = Material::Create({0.78f, 0.8f, 0.86f, 1}, "Spike");
     l.holder = Material::Create({1.0f, 1.0f, 1.0f, 0.35f}, "Holder");
     l.hand = Material::Create({1.0f, 0.86f, 0.74f, 1}, "Hand");
+    l.cuff = Material::Create({0.40f, 0.62f, 0.95f, 1}, "Cuff");
     l.check = Material::Create({0.3f, 0.8f, 0.4f, 1}, "Check");
     return l;
   }();

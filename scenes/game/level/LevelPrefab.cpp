@@ -1,5 +1,6 @@
 #include "scenes/game/level/LevelPrefab.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,9 @@
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/levels/pin/Tag.h"
+#include "scenes/game/level/HandTap.h"
 #include "scenes/game/level/LevelLook.h"
+#include "scenes/game/level/WorldFollower.h"
 
 namespace {
 
@@ -99,6 +102,27 @@ void BuildPin(Transform* parent, const LevelPin& p, int index) {
        p.golden ? look.goldenPin : look.pin, 3);
   GameObject* end = Make("End", go->transform(), {0, 0});
   end->transform()->SetPosition({p.end.x, p.end.y, 0});
+}
+
+// A pointing hand under the pin, its fingertip on the stick near the ring the pin is pulled by (the
+// ring itself sticks out past the part that takes the finger).
+void BuildHand(Transform* parent, const LevelPin& p, std::size_t index, GameLevel_Ovaro* gl) {
+  const auto& look = LevelLook::Get();
+  const float rad = glm::radians(p.angle);
+  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
+  const float side = glm::dot(p.end - p.pos, axis) >= 0 ? 1.0f : -1.0f;
+  const glm::vec2 tip = p.pos + axis * (side * std::max(0.0f, p.length * 0.5f - 0.35f));
+  GameObject* hand = Make("Hand_" + std::to_string(index + 1), parent, tip, -18.0f * side);
+  hand->transform()->localScale = glm::vec3(0.85f);
+  GameObject* pointer = Make("Pointer", hand->transform(), {0, 0});
+  Look(Make("Finger", pointer->transform(), {0, -0.3f}), MeshShape::Capsule, {0.2f, 0.6f}, look.hand, 8);
+  Look(Make("Palm", pointer->transform(), {0.1f, -0.78f}), MeshShape::Capsule, {0.56f, 0.62f}, look.hand, 8);
+  Look(Make("Thumb", pointer->transform(), {-0.22f, -0.66f}, 35.0f), MeshShape::Capsule, {0.16f, 0.36f}, look.hand, 8);
+  Look(Make("Cuff", pointer->transform(), {0.1f, -1.14f}), MeshShape::Box, {0.58f, 0.16f}, look.cuff, 8);
+  auto* tap = pointer->AddComponent<HandTap>();
+  tap->rest = {0.0f, -0.32f, 0.0f};
+  tap->toward = {0.0f, 0.28f, 0.0f};
+  gl->hands.push_back(hand);
 }
 
 }  // namespace
@@ -198,7 +222,12 @@ Prefab MakeLevelPrefab(LevelData level) {
     const auto& c = level.cup;
     GameObject* cup = Make("cupMesh", rt, c.pos);
     cup->tag = TagName(Tag::Cup);
-    Look(cup, MeshShape::Cup, {c.width, c.height}, look.cup, 1)->wallThickness = 0.2f;
+    // The cup shape is drawn about its object's centre while the cup's object sits on its floor, so a
+    // child at half height draws it. The cup keeps a renderer of its own, not drawn, that carries the
+    // shared material the level colours when it starts.
+    Look(cup, MeshShape::Cup, {c.width, c.height}, look.cup, 1)->enabled = false;
+    Look(Make("CupBody", cup->transform(), {0, c.height * 0.5f}), MeshShape::Cup, {c.width, c.height}, look.cup, 1)
+        ->wallThickness = 0.2f;
     auto cupPart = [&](const char* name, glm::vec3 at, glm::vec3 size) {
       GameObject* go = GameObject::Create(name, cup->transform());
       go->transform()->localPosition = at;
@@ -241,20 +270,17 @@ Prefab MakeLevelPrefab(LevelData level) {
     Look(check, MeshShape::Sphere, {0.6f, 0.6f}, look.check, 5);
     gl->checkMark = check;
 
-    for (std::size_t i = 0; i < level.hands.size(); ++i) {
-      const auto& pin = level.pins.at(static_cast<std::size_t>(level.hands[i]));
-      GameObject* hand = Make("Hand_" + std::to_string(i + 1), rt, pin.end + glm::vec2(0.25f, -0.45f), 25.0f);
-      Look(hand, MeshShape::Capsule, {0.3f, 0.75f}, look.hand, 8);
-      gl->hands.push_back(hand);
-    }
+    for (std::size_t i = 0; i < level.hands.size(); ++i) BuildHand(rt, level.pins.at(static_cast<std::size_t>(level.hands[i])), i, gl);
 
-    // The percentage label sits over the cup on the level's own canvas.
+    // The percentage label sits in the cup, on the level's own canvas, wherever the camera puts the cup.
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("LevelCanvas", rt);
     canvasGo->AddComponent<Canvas>()->sortingOrder = -1;
     GameObject* label = GameObject::CreateWith<RectTransform>("ballScoreTxt", canvasGo->transform());
     auto* lr = static_cast<RectTransform*>(label->transform());
     lr->sizeDelta = {200, 60};
-    lr->localPosition = {c.pos.x * 100.0f, (c.pos.y + c.height * 0.5f) * 100.0f, 0};
+    auto* follow = label->AddComponent<WorldFollower>();
+    follow->target = cup->transform();
+    follow->offset = {0.0f, c.height * 0.5f, 0.0f};
     auto* text = label->AddComponent<Text>();
     text->text = "0%";
     text->fontSize = 40;

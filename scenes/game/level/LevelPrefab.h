@@ -1,9 +1,10 @@
 #pragma once
-// The level prefab: builds one pin level's object tree from its level file. The game camera shows
-// 7.2 x 12.8 world units around the origin (100 canvas units to a world unit), which places the level's
-// percentage label over its cup.
+// The level prefab: builds one pin level's object tree from its level file. Every shipped level lies
+// within kBoardArea, the part of the world the game camera frames between the HUD and the buttons.
 #include "engine/core/Engine.h"
 #include "scenes/game/level/LevelData.h"
+
+inline constexpr LevelRect kBoardArea{{-3.3f, -5.3f}, {3.3f, 5.95f}};
 
 /// A prefab that builds `level` (the level object with GameLevel_Ovaro at its root).
 Prefab MakeLevelPrefab(LevelData level);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/RewardManager_Ovaro.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/LevelBtn_Ovaro.h"
+#include "game/shell/WinScreen_Ovaro.h"
+#include "scenes/game/level/LevelData.h"
+#include "scenes/game/level/LevelPrefab.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::vector<LevelData>& Shipped() {
+  static const std::vector<LevelData> levels = [] {
+    std::string error;
+    return LoadLevelFolder(LevelFolder(), error);
+  }();
+  return levels;
+}
+
+UiRect ScreenRectOf(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  EXPECT_NE(go, nullptr) << name;
+  return go ? static_cast<RectTransform*>(go->transform())->WorldRect() : UiRect{};
+}
+
+class GameSceneLayout : public ::testing::Test {
+ protected:
+  GameSceneLayout() {
+    w.MakePersistentServices();
+    w.engine().LoadSceneNow(1);
+    w.Frames(1);
+  }
+  ~GameSceneLayout() override {
+    Screen::width = 450;
+    Screen::height = 800;
+  }
+  void Resize(int width, int height) {
+    Screen::width = width;
+    Screen::height = height;
+    w.Frames(1);
+  }
+  // Every level's footprint on screen lies below the lowest top element and above the round buttons.
+  void ExpectEveryLevelInTheBand(const char* lowestTop, const std::string& what) {
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const float top = ScreenRectOf(lowestTop).y;
+    const float bottom = ScreenRectOf("levelMenuBtn").max().y;
+    ASSERT_LT(bottom, top) << what;
+    for (std::size_t i = 0; i < Shipped().size(); ++i) {
+      const LevelRect b = LevelBounds(Shipped()[i]);
+      for (glm::vec2 corner : {b.min, b.max, glm::vec2(b.min.x, b.max.y), glm::vec2(b.max.x, b.min.y)}) {
+        const glm::vec3 s = cam->WorldToScreenPoint({corner, 0.0f});
+        ASSERT_LT(s.y, top) << what << ": level " << i + 1 << " reaches into the top of the HUD";
+        ASSERT_GT(s.y, bottom) << what << ": level " << i + 1 << " reaches into the buttons";
+        ASSERT_GT(s.x, 0.0f) << what << ": level " << i + 1;
+        ASSERT_LT(s.x, static_cast<float>(Screen::width)) << what << ": level " << i + 1;
+      }
+    }
+  }
+  TestWorld w;
+};
+
+TEST_F(GameSceneLayout, EveryLevelSitsBetweenTheHudAndTheButtonsAtAnyWindowSize) {
+  ASSERT_GE(Shipped().size(), 260u);
+  for (const auto& level : Shipped()) EXPECT_TRUE(kBoardArea.Contains(LevelBounds(level))) << level.name;
+  const struct {
+    int width, height;
+  } sizes[] = {{450, 800}, {720, 1280}, {360, 800}, {1024, 768}, {800, 600}, {400, 1000}};
+  for (auto s : sizes) {
+    Resize(s.width, s.height);
+    ExpectEveryLevelInTheBand("totalBallsTxt", std::to_string(s.width) + "x" + std::to_string(s.height));
+  }
+  // The signs of hard and race levels take their room from the board.
+  GameManager::Instance->hardLevelLabel->SetActive(true);
+  GameManager::Instance->raceIndicator->SetActive(true);
+  Resize(450, 800);
+  ExpectEveryLevelInTheBand("raceIndicator", "race and hard signs");
+}
+
+TEST_F(GameSceneLayout, PercentageLabelSitsInTheCupAndTheHandOnItsPin) {
+  auto* level = GameLevel_Ovaro::Instance.get();
+  ASSERT_NE(level, nullptr);
+  const LevelData& data = Shipped().front();
+  for (auto s : {glm::ivec2(450, 800), glm::ivec2(1024, 768)}) {
+    Resize(s.x, s.y);
+    const glm::vec3 cupMiddle = level->cupMesh->transform()->position() + glm::vec3(0, data.cup.height * 0.5f, 0);
+    const glm::vec3 expected = Camera::main()->WorldToScreenPoint(cupMiddle);
+    const glm::vec2 label = level->ballScoreTxt->rectTransform()->WorldRect().center();
+    EXPECT_NEAR(label.x, expected.x, 1.0f);
+    EXPECT_NEAR(label.y, expected.y, 1.0f);
+  }
+  // Level 1 teaches its one pin: the fingertip is on the part of the pin that takes the finger.
+  ASSERT_EQ(level->hands.size(), 1u);
+  ASSERT_TRUE(level->hands[0]->activeSelf());
+  const LevelPin& pin = data.pins.at(static_cast<std::size_t>(data.hands[0]));
+  const glm::vec3 tip = level->hands[0]->transform()->position();
+  EXPECT_LE(std::abs(tip.x - pin.pos.x), pin.length * 0.5f);
+  EXPECT_NEAR(tip.y, pin.pos.y, 0.15f);
+}
+
+TEST_F(GameSceneLayout, TheControllerHoldsTheLevelsCoinPile) {
+  auto& gm = *GameManager::Instance;
+  ASSERT_TRUE(gm.winCoinEffect);
+  EXPECT_EQ(gm.winCoinEffect.get(), gm.winScreenInstance->winCoinEffect.get());
+  auto* pile = gm.winCoinEffect->GetComponent<RewardManager_Ovaro>();
+  ASSERT_NE(pile, nullptr);
+  EXPECT_TRUE(pile->isLevelCoin);
+  EXPECT_FALSE(gm.winCoinEffect->activeSelf());
+}
+
+TEST_F(GameSceneLayout, LevelMenuListsEveryLevelInItsWellAndPlaysTheChosenOne) {
+  GameManager::Instance->showLevelMenu();
+  w.Frames(2);
+  auto buttons = FindObjectsOfType<LevelBtn_Ovaro>(true);
+  ASSERT_EQ(buttons.size(), Shipped().size());
+  const UiRect well = ScreenRectOf("LevelList");
+  LevelBtn_Ovaro* third = nullptr;
+  int shown = 0;
+  for (auto* b : buttons) {
+    EXPECT_EQ(b->levelNoTxt->text, std::to_string(b->levelNo + 1));
+    if (b->levelNo == 2) third = b;
+    if (!b->gameObject()->activeInHierarchy()) continue;
+    ++shown;
+    const UiRect r = static_cast<RectTransform*>(b->transform())->WorldRect();
+    EXPECT_TRUE(well.Contains(r.min()) && well.Contains(r.max())) << "level " << b->levelNo + 1;
+  }
+  EXPECT_GT(shown, 10);
+  EXPECT_LT(shown, static_cast<int>(buttons.size()));
+  ASSERT_NE(third, nullptr);
+  ASSERT_TRUE(third->gameObject()->activeInHierarchy());
+  third->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), 2);
+  EXPECT_TRUE(w.engine().loadPending());
+}
+
+}  // namespace
