@@ -6,6 +6,7 @@
 // the "_min" rows.
 #include <benchmark/benchmark.h>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ struct EngineScene {
 // The same bodies in a Bullet world of our own, set up as PhysicsWorld sets its bodies up.
 struct RawScene {
   btDefaultCollisionConfiguration config;
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -85,6 +87,9 @@ struct RawScene {
   std::vector<std::unique_ptr<btRigidBody>> bodies;
 
   explicit RawScene(int balls) {
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     for (int i = 0; i < balls; ++i) {
@@ -92,7 +97,7 @@ struct RawScene {
       b->setLinearFactor(btVector3(1, 1, 0));
       b->setSleepingThresholds(0.05f, 0.08f);
       b->setDamping(0, 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep));
-      b->setCcdMotionThreshold(kBallRadius * 0.5f);
+      b->setCcdMotionThreshold(kBallRadius);
       b->setCcdSweptSphereRadius(kBallRadius * 0.8f);
     }
     // In the order PhysicsWorld adds them (bodies before static colliders), so both solve alike.

@@ -19,6 +19,7 @@ Engine::~Engine() {
   FlushDestroyed();
   scheduler_.Clear();
   objects_.clear();
+  systemsSnapshot_.reset();
   systems_.clear();
   systemIndex_.clear();
   if (g_engine == this) g_engine = previous_;
@@ -46,6 +47,11 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
   auto pos = std::upper_bound(systems_.begin(), systems_.end(), system->Order(),
                               [](int order, const auto& s) { return order < s->Order(); });
   systems_.insert(pos, std::move(system));
+  // A phase already running keeps the list it started with; the next one sees the new module.
+  auto snapshot = std::make_shared<std::vector<EngineSystem*>>();
+  snapshot->reserve(systems_.size());
+  for (auto& s : systems_) snapshot->push_back(s.get());
+  systemsSnapshot_ = std::move(snapshot);
 }
 
 // ---- objects ----------------------------------------------------------------------------------
@@ -244,7 +250,7 @@ std::string Engine::activeSceneName() const {
 }
 
 void Engine::DoSceneLoad(int buildIndex) {
-  for (auto* s : SystemsSnapshot()) s->OnSceneUnloading();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneUnloading();
   for (auto* root : std::vector<GameObject*>(roots_))
     if (root->sceneIndex_ != -1) Destroy(root);
   FlushDestroyed();
@@ -254,7 +260,7 @@ void Engine::DoSceneLoad(int buildIndex) {
     BuildScope scope(*this);
     Guard("scene", [&] { scenes_.at(buildIndex).build(); });
   }
-  for (auto* s : SystemsSnapshot()) s->OnSceneLoaded(buildIndex);
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneLoaded(buildIndex);
   Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
 }
 
@@ -269,11 +275,9 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
 // ---- the frame --------------------------------------------------------------------------------
 
 // A module asked for in the middle of a phase joins from the next phase on.
-std::vector<EngineSystem*> Engine::SystemsSnapshot() const {
-  std::vector<EngineSystem*> out;
-  out.reserve(systems_.size());
-  for (auto& s : systems_) out.push_back(s.get());
-  return out;
+std::shared_ptr<const std::vector<EngineSystem*>> Engine::SystemsSnapshot() const {
+  static const auto kNone = std::make_shared<const std::vector<EngineSystem*>>();
+  return systemsSnapshot_ ? systemsSnapshot_ : kNone;
 }
 
 template <class F>
@@ -307,7 +311,7 @@ void Engine::Frame(float realDelta) {
   ++Time::frameCount;
 
   // 1. input, requests
-  for (auto* s : SystemsSnapshot()) s->EarlyFrame();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->EarlyFrame();
 
   // 2. physics in fixed steps of game time
   StartPending();
@@ -318,26 +322,26 @@ void Engine::Frame(float realDelta) {
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     ForEachBehaviour([](Behaviour* b) { Guard("FixedUpdate", [&] { b->FixedUpdate(); }); });
-    for (auto* s : SystemsSnapshot()) s->FixedStep(Time::fixedDeltaTime);
+    for (auto systems = SystemsSnapshot(); auto* s : *systems) s->FixedStep(Time::fixedDeltaTime);
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
   }
 
   // 3. pointer
-  for (auto* s : SystemsSnapshot()) s->Pointer();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->Pointer();
 
   // 4. start, update
   StartPending();
   ForEachBehaviour([](Behaviour* b) { Guard("Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
-  for (auto* s : SystemsSnapshot()) s->BeforeTasks();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->BeforeTasks();
   scheduler_.ResumeDue();
-  for (auto* s : SystemsSnapshot()) s->AfterTasks();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->AfterTasks();
 
   // 6. late update, draw
   ForEachBehaviour([](Behaviour* b) { Guard("LateUpdate", [&] { b->LateUpdate(); }); });
-  for (auto* s : SystemsSnapshot()) s->Render();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->Render();
 
   // 7. end of frame
   EndOfFrame();

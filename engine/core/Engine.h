@@ -130,7 +130,8 @@ class Engine {
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
-  [[nodiscard]] std::vector<EngineSystem*> SystemsSnapshot() const;
+  /// The modules in order; shared so a phase can run over it while a callback adds a module.
+  [[nodiscard]] std::shared_ptr<const std::vector<EngineSystem*>> SystemsSnapshot() const;
   void ActivatePending();
   void StartPending();
   void EndOfFrame();
@@ -143,6 +144,7 @@ class Engine {
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::shared_ptr<const std::vector<EngineSystem*>> systemsSnapshot_;
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;

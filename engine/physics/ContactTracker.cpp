@@ -152,12 +152,22 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   Collider* other = sideA ? p.b : p.a;
   const std::vector<Behaviour*>& cached = Receivers(self);
   if (cached.empty()) return true;
+  // A copy when there are several: a handler may add components, which changes the cached list. The
+  // copy reuses a spare buffer, so a step's thousands of contacts allocate nothing.
   std::vector<Behaviour*> receivers;
   const std::vector<Behaviour*>* list = &cached;
   if (cached.size() > 1) {
-    receivers = cached;  // a handler may add components, which changes the cached list
+    receivers.swap(spareReceivers_);
+    receivers.assign(cached.begin(), cached.end());
     list = &receivers;
   }
+  struct GiveBack {
+    std::vector<Behaviour*>& from;
+    std::vector<Behaviour*>& to;
+    ~GiveBack() {
+      if (from.capacity() > to.capacity()) to.swap(from);
+    }
+  } giveBack{receivers, spareReceivers_};
   Collision& c = scratch_;
   c.collider = other;
   c.gameObject = other->gameObject();

@@ -60,4 +60,5 @@ class ContactTracker {
   std::vector<Pair> previous_;
   std::vector<Point> points_;
   Collision scratch_;
+  std::vector<Behaviour*> spareReceivers_;
 };

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <algorithm>
@@ -73,6 +74,10 @@ btTransform MakeTransform(const glm::vec3& p, const glm::quat& q) { return btTra
 
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
+  // Ball against wall or pin is most of the narrow phase: the closed-form sphere-box test meets the same
+  // rounded box as the general convex one (radius plus the box margin) at a fraction of its cost.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+  btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -87,6 +92,9 @@ struct PhysicsWorld::Impl {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   Impl() {
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -282,7 +290,9 @@ struct PhysicsWorld::Impl {
     AddToWorld(b);
   }
 
-  // Small fast bodies sweep a sphere along their motion so they cannot pass through thin walls.
+  // Small fast bodies sweep a sphere along their motion so they cannot pass through thin walls. A body
+  // moving less than its own smallest half-extent in a step cannot get past a wall's middle, so the
+  // discrete contact still pushes it back out on the side it came from: only faster ones pay for the sweep.
   void ApplyCcd(PhysicsBody& b) {
     if (b.kind != PhysicsBody::Kind::Dynamic || b.colliders.empty()) {
       b.bt->setCcdMotionThreshold(0);
@@ -292,7 +302,7 @@ struct PhysicsWorld::Impl {
     b.shape->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 half = (hi - lo) * 0.5f;
     float smallest = std::max(std::min({half.x(), half.y(), half.z()}), 1e-4f);
-    b.bt->setCcdMotionThreshold(smallest * 0.5f);
+    b.bt->setCcdMotionThreshold(smallest);
     b.bt->setCcdSweptSphereRadius(smallest * 0.8f);
   }
 

@@ -69,7 +69,11 @@ void AnalyticsService::ReportEvent(const std::string& name, const AnalyticsParam
       out << ToJsonLine(event) << '\n';
     if (!out) Log::Warning("analytics: could not write " + path.string());
   }
-  Events().push_back(std::move(event));
+  // The file holds them all; memory keeps the recent ones for tests, so a long session stays small.
+  auto& events = Events();
+  constexpr std::size_t kKept = 4096;
+  if (events.size() >= kKept) events.erase(events.begin(), events.begin() + kKept / 2);
+  events.push_back(std::move(event));
 }
 
 const std::vector<AnalyticsEvent>& AnalyticsService::Recorded() { return Events(); }

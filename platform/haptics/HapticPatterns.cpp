@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 namespace {
+constexpr std::size_t kKept = 1024;
 std::vector<HapticPatterns::PresetType>& Played() {
   static std::vector<HapticPatterns::PresetType> list;
   return list;
@@ -10,7 +11,10 @@ std::vector<HapticPatterns::PresetType>& Played() {
 }  // namespace
 
 void HapticPatterns::PlayPreset(PresetType preset) {
-  Played().push_back(preset);
+  // Only the recent pulses are kept: a long session must not grow this without end.
+  auto& list = Played();
+  if (list.size() >= kKept) list.erase(list.begin(), list.begin() + kKept / 2);
+  list.push_back(preset);
   Log::Info(std::string("haptics: ") + Name(preset));
 }
 

@@ -9,7 +9,7 @@ class HapticPatterns {
   enum class PresetType { RigidImpact, LightImpact };
 
   static void PlayPreset(PresetType preset);
-  /// Every pulse played since the last Clear, in order.
+  /// The pulses played since the last Clear, in order (the most recent 1,024 at most).
   static const std::vector<PresetType>& played();
   static void Clear();
   static const char* Name(PresetType preset);

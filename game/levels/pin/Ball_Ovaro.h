@@ -11,7 +11,7 @@ class Material;
 class MeshRenderer;
 class Rigidbody;
 
-class Ball_Ovaro : public Behaviour {
+class Ball_Ovaro final : public Behaviour {
  public:
   Ref<Rigidbody> ballRb;
   Ref<MeshRenderer> ballMat;

@@ -87,13 +87,32 @@ TEST_F(ScreensTest, ClaimButtonWaitsOneAndAHalfSecondsAndTheRewardShowsAtOnce) {
 TEST_F(ScreensTest, ClaimAndRetryAskForAnInterstitialOnlyWhenSwitchedOn) {
   Build(PocketLevel(1, 0));
   auto& ads = *AdManager_Ovaro::instance;
-  ads.isLevelLoad = true;
-  ads.isRandomSurprise = true;
+  WinScreen_Ovaro* win = nullptr;
+  {
+    Engine::BuildScope scope(world.engine());
+    auto* go = GameObject::Create("winScreen");
+    go->SetActive(false);
+    win = go->AddComponent<WinScreen_Ovaro>();
+    win->winCoinEffect = GameObject::Create("winCoinEffect");
+    win->winCoinEffect->SetActive(false);
+  }
   auto* lose = MakeLoose(3);
-  lose->retryGame();
+  // The facade logs "adstest" for every interstitial it is asked for.
+  for (const char* wingetbutton : {"false", "", "true"}) {
+    ads.Wingetbutton = wingetbutton;
+    ads.isLevelLoad = true;
+    ads.isRandomSurprise = true;
+    world.log().Clear();
+    win->nextGame();
+    EXPECT_FALSE(ads.isLevelLoad);  // the next level is drawn afresh
+    EXPECT_FALSE(ads.isRandomSurprise);
+    ads.isLevelLoad = true;
+    lose->retryGame();
+    EXPECT_TRUE(ads.isLevelLoad);  // a retry plays the same level again
+    EXPECT_EQ(world.log().Count("adstest"), std::string(wingetbutton) == "true" ? 2 : 0) << wingetbutton;
+  }
   EXPECT_TRUE(world.engine().loadPending());
-  EXPECT_TRUE(ads.isLevelLoad);  // a retry plays the same level again
-  ASSERT_EQ(world.Events("Level_Failed").size(), 1u);
+  ASSERT_EQ(world.Events("Level_Failed").size(), 3u);
 }
 
 }  // namespace

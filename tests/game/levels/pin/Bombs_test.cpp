@@ -49,13 +49,23 @@ TEST_F(PinLevelTest, BombsSetOffByEachOtherCostNothing) {
   EXPECT_GE(gm().shakeFeedback->GetComponent<ShakeFeedback>()->playCount, 2);
 }
 
-TEST_F(PinLevelTest, AnExplodingBombArmsTheUnarmedBombsInItsReach) {
-  auto l = Shelf();
-  l.bombs.push_back({-2.8f, 2.4f});
-  l.bombs.push_back({-1.9f, 2.4f});
-  Build(l);
-  world.Step(0.5);
-  auto bombs = FindObjectsOfType<Bomb_Ovaro>();
+// Two bombs resting side by side on the shelf, 0.9 apart.
+class BombPairTest : public PinLevelTest {
+ protected:
+  std::vector<Bomb_Ovaro*> BuildPair() {
+    auto l = Shelf();
+    l.bombs.push_back({-2.8f, 2.4f});
+    l.bombs.push_back({-1.9f, 2.4f});
+    Build(l);
+    world.Step(0.5);
+    auto bombs = FindObjectsOfType<Bomb_Ovaro>();
+    EXPECT_EQ(bombs.size(), 2u);
+    return bombs;
+  }
+};
+
+TEST_F(BombPairTest, AnExplodingBombArmsTheUnarmedBombsInItsReach) {
+  auto bombs = BuildPair();
   ASSERT_EQ(bombs.size(), 2u);
   bombs[0]->Explode();
   EXPECT_TRUE(bombs[1]->isBake && bombs[1]->isBombTouch);
@@ -63,6 +73,21 @@ TEST_F(PinLevelTest, AnExplodingBombArmsTheUnarmedBombsInItsReach) {
   world.Step(0.2);
   EXPECT_EQ(Bombs(), 1);
   world.Step(0.2);
+  EXPECT_EQ(Bombs(), 0);
+  EXPECT_EQ(gm().gameState, Game_State::None);
+}
+
+TEST_F(BombPairTest, ABallSetOffBombWithAnUnarmedNeighbourCostsNothing) {
+  auto bombs = BuildPair();
+  ASSERT_EQ(bombs.size(), 2u);
+  // As a ball's contact leaves it, without the swell.
+  bombs[0]->isBake = bombs[0]->isBallTouch = true;
+  bombs[0]->fieldOfImapact = 1.1f;
+  bombs[0]->Explode();
+  EXPECT_TRUE(bombs[0]->isBombTouch);
+  EXPECT_FALSE(bombs[0]->isBallTouch);
+  EXPECT_TRUE(bombs[1]->isBake && bombs[1]->isBombTouch);
+  world.Step(1.0);
   EXPECT_EQ(Bombs(), 0);
   EXPECT_EQ(gm().gameState, Game_State::None);
 }

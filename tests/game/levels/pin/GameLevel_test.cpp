@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "game/ads/AdManager_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/shell/LooseScreen_Ovaro.h"
 #include "tests/game/levels/pin/PinLevelFixture.h"
 
 namespace {
@@ -46,6 +48,44 @@ TEST_F(PinLevelTest, CountdownAfterAWinKeepsTickingWithoutALoss) {
   world.Step(4);
   EXPECT_EQ(gm().gameState, Game_State::Win);
   EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:00");
+}
+
+TEST_F(PinLevelTest, ARestartWithAddedSecondsShowsTwoLessFirstThenCountsDownFromTheNewTime) {
+  Build(Hard(10), 5, [this] {
+    auto& ads = *AdManager_Ovaro::instance;
+    ads.isSecondsActive = true;
+    ads.hardLevelTime = 32;  // a first attempt of 30 s, plus two
+    auto* screenGo = GameObject::Create("looseScreen");
+    screenGo->SetActive(false);
+    auto* screen = screenGo->AddComponent<LooseScreen_Ovaro>();
+    screen->bubbleAnim = GameObject::Create("bubbleAnim");
+    screen->bubbleAnim->SetActive(false);
+    gm().looseScreenInstance = screen;
+    gm().hardLevelLabel->SetActive(false);
+  });
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:30");
+  EXPECT_EQ(GameLevel_Ovaro::Instance->levelTotalTime, 32);
+  EXPECT_TRUE(gm().looseScreenInstance->bubbleAnim->activeSelf());
+  EXPECT_FALSE(gm().hardLevelLabel->activeSelf());
+  world.Step(1.45);
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:30");
+  world.Step(0.1);
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:32");
+  EXPECT_TRUE(gm().hardLevelLabel->activeSelf());
+  world.Step(1.0);
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:31");
+  EXPECT_FALSE(AdManager_Ovaro::instance->isSecondsActive);
+}
+
+TEST_F(PinLevelTest, AWaitingDailyRewardHoldsTheCountdownUntilItIsPaid) {
+  GameLevel_Ovaro::dailyRewardsAvailable = [] { return 1; };
+  Build(Hard(5));
+  GameLevel_Ovaro::dailyRewardsAvailable = nullptr;
+  world.Step(3);
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:05");
+  GameLevel_Ovaro::Instance->startCorotine();  // the daily reward's pile has paid
+  world.Step(1.05);
+  EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:04");
 }
 
 TEST_F(PinLevelTest, LastPinLossComesSixSecondsAfterThePullUnlessTheLevelIsWon) {
@@ -121,6 +161,19 @@ TEST_F(PinLevelTest, NoTutorialHandFromStoredLevelThree) {
   EXPECT_FALSE(level.isTutorial);
   EXPECT_FALSE(level.hands[0]->activeSelf());
   EXPECT_FALSE(level.hands[1]->activeSelf());
+}
+
+TEST_F(PinLevelTest, TheGoldenPinOpensTheSpecialPinScreenAndIsNeverCounted) {
+  auto l = PocketLevel(3, 0);
+  l.pins[0].golden = true;
+  Build(l, 5, [this] {
+    gm().specialPinScreen = GameObject::Create("specialPinScreen");
+    gm().specialPinScreen->SetActive(false);
+  });
+  Pull(1);
+  EXPECT_TRUE(gm().specialPinScreen->activeSelf());
+  world.Step(1);
+  EXPECT_EQ(GameLevel_Ovaro::Instance->totalPins, 1);
 }
 
 TEST_F(PinLevelTest, APullUnderAPopUpDoesNothingAndAPullCountsThePinAfterItsDelay) {

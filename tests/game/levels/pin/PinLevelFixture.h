@@ -1,6 +1,7 @@
 #pragma once
 // A pin level in the test world: the small scene the level player uses (game controller, level
 // manager in test mode, ad facade, sounds) around a level made here or read from the shipped files.
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -42,13 +43,15 @@ inline LevelData PocketLevel(int colored, int grey) {
 
 class PinLevelTest : public ::testing::Test {
  protected:
-  /// Builds the scene around `level` with the stored level `gameLevel` and runs the first frame.
-  void Build(const LevelData& level, int gameLevel = 5) {
+  /// Builds the scene around `level` with the stored level `gameLevel` and runs the first frame;
+  /// `beforeStart` runs once everything has woken, before the level starts.
+  void Build(const LevelData& level, int gameLevel = 5, const std::function<void()>& beforeStart = {}) {
     GlobalValues_Ovaro::SetGameLevel(gameLevel);
     {
       Engine::BuildScope scope(world.engine());
       LevelPlayer::BuildScene(level);
     }
+    if (beforeStart) beforeStart();
     world.Frames(1);
   }
   void Pull(int pin) {
