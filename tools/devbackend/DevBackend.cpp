@@ -89,11 +89,20 @@ void DevBackend::Route(httplib::Server& server, bool backend) {
 
 void DevBackend::Bind() {
   auto bind = [this](httplib::Server& server, int& port, const char* what) {
+    // Address reuse for quick restarts, but not port sharing: a second stand-in on the same port must
+    // fail here rather than silently split the game's connections between two certificates.
+    server.set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+    });
+    const int asked = port;
     if (port == 0)
       port = server.bind_to_any_port(options_.host.c_str());
     else if (!server.bind_to_port(options_.host.c_str(), port))
       port = -1;
-    if (port <= 0) throw std::runtime_error(std::string("devbackend: cannot listen on the ") + what + " port");
+    if (port <= 0)
+      throw std::runtime_error(std::string("devbackend: cannot listen on the ") + what + " port" +
+                               (asked > 0 ? " " + std::to_string(asked) + " (is another one running?)" : ""));
   };
   bind(*configServer_, configPort_, "configuration");
   bind(*backendServer_, backendPort_, "backend");

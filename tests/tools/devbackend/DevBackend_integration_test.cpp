@@ -47,3 +47,20 @@ TEST(DevBackend, ControlRejectsUnknownModesAndOtherPathsStayNormal) {
   EXPECT_EQ(unknown->result(), WebRequestResult::ProtocolError);
   EXPECT_EQ(unknown->responseCode(), 404);
 }
+
+TEST(DevBackend, ASecondOneOnTakenPortsRefusesToStart) {
+  TempFolder data("devbackend");
+  TempFolder other("devbackend_second");
+  DevBackendProcess backend(data.path());
+  ASSERT_TRUE(backend.ready());
+  // Sharing the port would split the game's connections between two certificates.
+  // Bounded: a second one that did start would otherwise serve until killed.
+  std::string cmd = "timeout 20 " + std::string(OVARO_BINARY_DIR) + "/tools/devbackend/ovaro-devbackend --data-dir '" +
+                    other.path().string() + "' --host 127.0.0.1 --config-port " +
+                    std::to_string(backend.configPort()) + " --backend-port " + std::to_string(backend.backendPort()) +
+                    " > '" + (other.path() / "out.txt").string() + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  EXPECT_NE(status, 0);
+  EXPECT_NE(ReadWholeFile(other.path() / "out.txt").find("is another one running"), std::string::npos);
+  EXPECT_EQ(backend.Stop(), 0);
+}
