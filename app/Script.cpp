@@ -99,7 +99,7 @@ void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::un
 void ScriptRunner::EarlyFrame() {
   if (!actions_ || !failure_.empty()) return;
   actions_->Tick();
-  // Do every step that is due now; a wait or a press (which needs a frame for its release) ends the turn.
+  // Do every step that is due now; a wait, a press or a key (which need a frame for their release) ends the turn.
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     if (s.kind == ScriptStep::Kind::Wait) {
@@ -125,6 +125,9 @@ void ScriptRunner::EarlyFrame() {
       Engine::Current().RequestQuit(4);
       return;
     }
-    if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click) return;
+    // Each of these needs a frame for its release before the next step.
+    if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click ||
+        s.kind == ScriptStep::Kind::Key)
+      return;
   }
 }

@@ -196,21 +196,24 @@ void Engine::DestroyNow(GameObject* go) {
     GameObject* g = r.get();
     if (!g) continue;
     g->destroying_ = true;
-    for (auto& comp : g->components_) {
-      auto* b = dynamic_cast<Behaviour*>(comp.get());
+    // Over a copy: a callback may add components to the object it is leaving with.
+    std::vector<Component*> comps;
+    for (auto& comp : g->components_) comps.push_back(comp.get());
+    for (auto* comp : comps) {
+      auto* b = dynamic_cast<Behaviour*>(comp);
       if (!b) continue;
       if (b->enabledCalled) {
         b->enabledCalled = false;
         Guard("OnDisable", [&] { b->OnDisable(); });
       }
     }
-    for (auto& comp : g->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+    for (auto* comp : comps) {
+      if (auto* b = dynamic_cast<Behaviour*>(comp)) {
         if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
         scheduler_.StopOwner(b->id());
       }
     }
-    for (auto& comp : g->components_) Guard("destroy", [&] { comp->OnDetaching(); });
+    for (auto* comp : comps) Guard("destroy", [&] { comp->OnDetaching(); });
   }
   if (go->transform()->parent()) {
     go->transform()->Detach();
@@ -251,9 +254,17 @@ std::string Engine::activeSceneName() const {
 
 void Engine::DoSceneLoad(int buildIndex) {
   for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneUnloading();
-  for (auto* root : std::vector<GameObject*>(roots_))
-    if (root->sceneIndex_ != -1) Destroy(root);
-  FlushDestroyed();
+  // OnDestroy may make objects (effects, leftovers); they belong to the scene going away, so repeat.
+  for (int round = 0; round < 64; ++round) {
+    bool any = false;
+    for (auto* root : std::vector<GameObject*>(roots_))
+      if (root->sceneIndex_ != -1) {
+        Destroy(root);
+        any = true;
+      }
+    if (!any) break;
+    FlushDestroyed();
+  }
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
   {

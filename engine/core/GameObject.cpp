@@ -49,11 +49,12 @@ void GameObject::SetActive(bool value) {
   if (before != after) PropagateActive(after);
 }
 
-void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+void GameObject::OnParentChanged(bool wasActiveInHierarchy, int formerScene) {
   if (transform_->parent()) {
     Engine::Current().RemoveRoot(this);
   } else {
-    sceneIndex_ = Engine::Current().activeSceneIndex();
+    // Like the engine we replace: taken off a persistent object, it stays persistent.
+    sceneIndex_ = formerScene;
     Engine::Current().AddRoot(this);
   }
   bool now = activeInHierarchy();

@@ -96,7 +96,8 @@ class GameObject : public Object {
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept { return components_; }
 
   // Engine-internal.
-  void OnParentChanged(bool wasActiveInHierarchy);
+  /// `formerScene`: the scene it belonged to before the move; a new root stays in it.
+  void OnParentChanged(bool wasActiveInHierarchy, int formerScene);
   [[nodiscard]] int RootSiblingIndex() const;
   void RemoveComponent(Component* c);
 

@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::quat wr = rotation();
   glm::vec3 ws = lossyScale();
   bool wasActive = gameObject()->activeInHierarchy();
+  int scene = gameObject()->sceneIndex();
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -104,7 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     localScale = ws / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps + glm::vec3(1e-12f));
   }
-  gameObject()->OnParentChanged(wasActive);
+  gameObject()->OnParentChanged(wasActive, scene);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -139,4 +139,36 @@ TEST(Script, FailedStepStopsTheEngineWithCodeFour) {
   EXPECT_NE(runner.failure().find("t.txt:3"), std::string::npos) << runner.failure();
 }
 
+// Records what the runner asks for, with the frame ticks between.
+class RecordingActions : public ScriptActions {
+ public:
+  std::string Click(const std::string& w) override { return Note("click " + w); }
+  std::string PressObject(const std::string& w) override { return Note("press " + w); }
+  std::string PressAt(float, float) override { return Note("press-at"); }
+  std::string Key(const std::string& k) override { return Note("key " + k); }
+  std::string Screenshot(const std::string&) override { return ""; }
+  void Tick() override { calls.push_back("tick"); }
+  std::vector<std::string> calls;
+
+ private:
+  std::string Note(std::string what) {
+    calls.push_back(std::move(what));
+    return "";
+  }
+};
+
+TEST(Script, EveryKeyIsReleasedBeforeTheNextStep) {
+  // A key goes down for one frame: two keys in a row must not leave the first one held.
+  Engine e;
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("key a\nkey b\nclick x\n", "k.txt", err);
+  ASSERT_FALSE(err);
+  auto actions = std::make_unique<RecordingActions>();
+  auto* rec = actions.get();
+  e.GetSystem<ScriptRunner>().Load(std::move(steps), "k.txt", std::move(actions));
+  e.RunFrames(4);
+  std::vector<std::string> want{"tick", "key a", "tick", "key b", "tick", "click x", "tick"};
+  EXPECT_EQ(rec->calls, want);
+}
+
 }  // namespace
