@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -9,7 +10,7 @@ bool ParseDouble(const std::string& s, double& out) {
   try {
     std::size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size() && out >= 0;
+    return used == s.size() && std::isfinite(out) && out >= 0;
   } catch (...) {
     return false;
   }

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -22,7 +23,7 @@ bool ToDouble(const std::string& s, double& out) {
   try {
     std::size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }

@@ -12,7 +12,9 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (!gameObject() || !gameObject()->activeInHierarchy() || Engine::Current().building()) return;
+  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  // While a prefab is built, Activate waits for the whole tree; a disable counts at once, so a
+  // behaviour that had its OnEnable gets its OnDisable.
   if (value)
     Engine::Current().Activate(this);
   else

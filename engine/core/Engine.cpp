@@ -223,6 +223,9 @@ void Engine::DestroyNow(GameObject* go) {
   for (auto& r : order) {
     GameObject* g = r.get();
     if (!g) continue;
+    // An OnDestroy further up may have started a task on a behaviour already passed: end it too.
+    for (auto& comp : g->components_)
+      if (dynamic_cast<Behaviour*>(comp.get())) scheduler_.StopOwner(comp->id());
     RemoveRoot(g);
     objects_.erase(g);  // deletes it and its components
   }

@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -15,11 +16,24 @@ const char* TypeName(const nlohmann::json& j) {
   return "null";
 }
 
+// Whole numbers are read as int: one beyond its range would come back as another number.
+bool FitsInt(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  auto v = j.get<std::int64_t>();
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
 // Integers are acceptable where a float is expected; nothing else converts.
 bool SameKind(const nlohmann::json& want, const nlohmann::json& got) {
   if (want.is_number_float()) return got.is_number();
-  if (want.is_number_integer()) return got.is_number_integer();
+  if (want.is_number_integer()) return got.is_number_integer() && FitsInt(got);
   return want.type() == got.type();
+}
+
+SettingsError Mismatch(const std::string& key, const nlohmann::json& want, const nlohmann::json& got) {
+  if (want.is_number_integer() && got.is_number_integer())
+    return SettingsError("settings: \"" + key + "\" is out of range: " + got.dump());
+  return SettingsError("settings: \"" + key + "\" must be " + TypeName(want) + ", not " + TypeName(got));
 }
 
 std::vector<std::string> SplitKey(const std::string& key) {
@@ -80,8 +94,7 @@ void Settings::MergeInto(nlohmann::json& target, const nlohmann::json& source, c
       MergeInto(*t, *it, key);
       continue;
     }
-    if (!SameKind(*t, *it))
-      throw SettingsError("settings: \"" + key + "\" must be " + TypeName(*t) + ", not " + TypeName(*it));
+    if (!SameKind(*t, *it)) throw Mismatch(key, *t, *it);
     *t = *it;
   }
 }
@@ -112,8 +125,7 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
     if (!cur->is_object() || !cur->contains(p)) throw SettingsError("settings: unknown key \"" + key + "\"");
     cur = &(*cur)[p];
   }
-  if (!SameKind(*cur, value))
-    throw SettingsError("settings: \"" + key + "\" must be " + TypeName(*cur) + ", not " + TypeName(value));
+  if (!SameKind(*cur, value)) throw Mismatch(key, *cur, value);
   *cur = value;
 }
 

@@ -22,6 +22,9 @@ TEST(Options, BadOptionsNameTheOption) {
       {{"--seed", "-3"}, "--seed"},
       {{"--set", "novalue"}, "--set"},
       {{"--data-dir"}, "--data-dir"},
+      {{"--run-for", "inf"}, "--run-for"},
+      {{"--run-for", "nan"}, "--run-for"},
+      {{"--screenshot-at", "infinity"}, "--screenshot-at"},
   };
   for (auto& c : cases) {
     Options o;
@@ -82,6 +85,8 @@ TEST_F(SettingsTest, UnknownKeysAndWrongTypesNameTheKey) {
       {"", "net.timeoutSeconds=1.5", "net.timeoutSeconds"},
       {"", "net.nothing=1", "net.nothing"},
       {"", "net=1", "net"},
+      {"", "net.timeoutSeconds=5000000000", "net.timeoutSeconds"},
+      {R"({"net": {"timeoutSeconds": -3000000000}})", "", "net.timeoutSeconds"},
   };
   for (auto& c : cases) {
     Settings s = Settings::LoadDefaults(defaults);
@@ -105,7 +110,7 @@ TEST(Script, ParsesStepsAndNamesTheLineOfABadOne) {
   EXPECT_EQ(steps[3].kind, ScriptStep::Kind::PressAt);
   EXPECT_EQ(steps[3].line, 5);
 
-  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1"}) {
+  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1", "wait nan", "wait inf"}) {
     std::optional<ScriptError> e;
     ParseScript(std::string("wait 1\n") + bad + "\n", "s.txt", e);
     ASSERT_TRUE(e) << bad;

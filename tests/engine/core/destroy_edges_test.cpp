@@ -68,3 +68,62 @@ TEST(DestroyEdges, ChildTakenOffAPersistentObjectStaysPersistent) {
 }
 
 }  // namespace
+
+namespace {
+
+class Counts : public Behaviour {
+ public:
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+  int enables = 0;
+  int disables = 0;
+};
+
+TEST(DestroyEdges, DisablingALiveBehaviourWhileAPrefabIsBuiltStillCallsOnDisable) {
+  Engine engine;
+  auto* c = GameObject::Create("hud")->AddComponent<Counts>();
+  ASSERT_EQ(c->enables, 1);
+  Instantiate([c](Transform* parent) {
+    c->SetEnabled(false);
+    return GameObject::Create("popup", parent);
+  });
+  EXPECT_EQ(c->disables, 1);
+  c->SetEnabled(true);
+  EXPECT_EQ(c->enables, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class Ticker : public Behaviour {
+ public:
+  Task Tick() {
+    for (;;) {
+      co_await NextFrame();
+      ++ticks;
+    }
+  }
+  int ticks = 0;
+};
+
+// Its OnDestroy starts a task on a behaviour of a child, which went first.
+class WakesChildOnDestroy : public Behaviour {
+ public:
+  void OnDestroy() override {
+    if (auto* t = transform()->GetChild(0)->GetComponent<Ticker>()) t->StartCoroutine(t->Tick());
+  }
+};
+
+TEST(DestroyEdges, ATaskStartedOnAnObjectThatIsGoingGoesWithIt) {
+  Engine engine;
+  auto* parent = GameObject::Create("parent");
+  parent->AddComponent<WakesChildOnDestroy>();
+  GameObject::Create("child", parent->transform())->AddComponent<Ticker>();
+  Destroy(parent);
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(engine.scheduler().LiveCount(), 0u);
+  engine.RunFrames(3);  // a task left behind would resume on a deleted behaviour
+}
+
+}  // namespace
