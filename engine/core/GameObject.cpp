@@ -67,6 +67,8 @@ void GameObject::PropagateActive(bool active) {
   std::vector<Ref<Component>> comps;
   for (auto& c : components_) comps.emplace_back(c.get());
   for (auto& r : comps) {
+    // A callback that shows or hides the object again has already told every component the new state.
+    if (activeInHierarchy() != active) return;
     Component* c = r.get();
     if (!c) continue;
     c->OnActiveChanged(active);

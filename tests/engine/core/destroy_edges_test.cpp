@@ -127,3 +127,30 @@ TEST(DestroyEdges, ATaskStartedOnAnObjectThatIsGoingGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that hides itself as soon as it is shown.
+class HidesOnEnable : public Behaviour {
+ public:
+  void OnEnable() override { gameObject()->SetActive(false); }
+};
+
+class AwakeCounter : public Behaviour {
+ public:
+  void Awake() override { ++awakes; }
+  int awakes = 0;
+};
+
+TEST(DestroyEdges, BehavioursOfAnObjectHiddenWhileItIsShownAreNotAwoken) {
+  Engine engine;
+  auto* go = GameObject::Create("screen");
+  go->SetActive(false);
+  go->AddComponent<HidesOnEnable>();
+  auto* later = go->AddComponent<AwakeCounter>();
+  go->SetActive(true);
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_EQ(later->awakes, 0) << "Awake ran on an inactive object";
+}
+
+}  // namespace
