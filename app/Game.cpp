@@ -70,11 +70,16 @@ int RunGame(int argc, char** argv) {
   }
 
   Application::SetPersistentDataPath(dataDir);
-  InitPlatformServices(Settings::Current(), opt.headless);
-  if (opt.seed) Random::InitState(*opt.seed);
 
+  // A settings file given with --settings may lack a key these read: a settings error, like the ones above.
   PlatformSession platform;
-  if (auto err = platform.Open(dataDir, opt)) return Fail(err->code, err->message);
+  try {
+    InitPlatformServices(Settings::Current(), opt.headless);
+    if (opt.seed) Random::InitState(*opt.seed);
+    if (auto err = platform.Open(dataDir, opt)) return Fail(err->code, err->message);
+  } catch (const SettingsError& e) {
+    return Fail(2, std::string("ovaro: ") + e.what());
+  }
 
   Engine engine;
   platform.Attach(engine);

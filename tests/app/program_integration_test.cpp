@@ -67,6 +67,12 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
   std::ifstream kept(dir / "broken" / "prefs.sqlite");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
 
+  // A settings file without the keys the program reads is a settings error, not a crash.
+  std::ofstream(dir / "thin.json") << "{}";
+  auto thin = Ovaro(DataArg() + " --headless --run-for 0.1 --settings " + (dir / "thin.json").string());
+  EXPECT_EQ(thin.code, 2) << thin.output;
+  EXPECT_NE(thin.output.find("settings:"), std::string::npos) << thin.output;
+
   auto ok = Ovaro(DataArg() + " --headless --run-for 0.5");
   EXPECT_EQ(ok.code, 0) << ok.output;
 }
