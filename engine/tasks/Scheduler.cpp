@@ -82,6 +82,7 @@ void Scheduler::ResumeDue() {
       Cancel(p.ctx);
       continue;
     }
+    if (p.ctx->cancelled) continue;  // the condition itself ended the task (hid or stopped its owner)
     if (!due) {
       keep.push_back(std::move(p));
       continue;

@@ -143,4 +143,26 @@ TEST(Tasks, WaitUntilIsCheckedEveryFrame) {
   EXPECT_TRUE(resumed);
 }
 
+// Gives up waiting by hiding its own object, which ends the task that waits.
+class GivesUp : public Behaviour {
+ public:
+  Task Watch() {
+    co_await WaitUntil([this] {
+      gameObject()->SetActive(false);
+      return true;
+    });
+    ++resumed;
+  }
+  int resumed = 0;
+};
+
+TEST(Tasks, ConditionThatEndsItsOwnTaskDoesNotResumeIt) {
+  Engine e;
+  auto* b = GameObject::Create("watcher")->AddComponent<GivesUp>();
+  b->StartCoroutine(b->Watch());
+  e.RunFrames(2);
+  EXPECT_EQ(b->resumed, 0);
+  EXPECT_EQ(e.scheduler().LiveCount(), 0u);
+}
+
 }  // namespace
