@@ -196,24 +196,31 @@ void Engine::DestroyNow(GameObject* go) {
     GameObject* g = r.get();
     if (!g) continue;
     g->destroying_ = true;
-    // Over a copy: a callback may add components to the object it is leaving with.
-    std::vector<Component*> comps;
-    for (auto& comp : g->components_) comps.push_back(comp.get());
-    for (auto* comp : comps) {
-      auto* b = dynamic_cast<Behaviour*>(comp);
-      if (!b) continue;
-      if (b->enabledCalled) {
-        b->enabledCalled = false;
-        Guard("OnDisable", [&] { b->OnDisable(); });
+    // Over a copy: a callback may add components to the object it is leaving with. Those get their
+    // own pass, so one enabled in the meantime is disabled too.
+    std::vector<Component*> done;
+    for (int round = 0; round < 8; ++round) {
+      std::vector<Component*> comps;
+      for (auto& comp : g->components_)
+        if (std::find(done.begin(), done.end(), comp.get()) == done.end()) comps.push_back(comp.get());
+      if (comps.empty()) break;
+      for (auto* comp : comps) {
+        auto* b = dynamic_cast<Behaviour*>(comp);
+        if (!b) continue;
+        if (b->enabledCalled) {
+          b->enabledCalled = false;
+          Guard("OnDisable", [&] { b->OnDisable(); });
+        }
       }
-    }
-    for (auto* comp : comps) {
-      if (auto* b = dynamic_cast<Behaviour*>(comp)) {
-        if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
-        scheduler_.StopOwner(b->id());
+      for (auto* comp : comps) {
+        if (auto* b = dynamic_cast<Behaviour*>(comp)) {
+          if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
+          scheduler_.StopOwner(b->id());
+        }
       }
+      for (auto* comp : comps) Guard("destroy", [&] { comp->OnDetaching(); });
+      done.insert(done.end(), comps.begin(), comps.end());
     }
-    for (auto* comp : comps) Guard("destroy", [&] { comp->OnDetaching(); });
   }
   if (go->transform()->parent()) {
     go->transform()->Detach();

@@ -5,7 +5,13 @@
 // What a behaviour may do while its own object, or the whole scene, is being torn down.
 namespace {
 
-class Marker : public Behaviour {};
+// Counts its OnEnable calls against its OnDisable calls, as a behaviour that registers itself would.
+int g_enabledMarkers = 0;
+class Marker : public Behaviour {
+ public:
+  void OnEnable() override { ++g_enabledMarkers; }
+  void OnDisable() override { --g_enabledMarkers; }
+};
 
 // Adds a component to its own object while that object is being destroyed.
 class AddsOnDestroy : public Behaviour {
@@ -22,10 +28,12 @@ TEST(DestroyEdges, ComponentsAddedWhileTheObjectIsDestroyedGoWithIt) {
   go->AddComponent<AddsOnDestroy>();
   go->AddComponent<Marker>();
   Ref<GameObject> ref(go);
+  g_enabledMarkers = 1;
   Destroy(go);
   engine.Frame(1 / 60.f);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(FindObjectsOfType<Marker>(true).empty());
+  EXPECT_EQ(g_enabledMarkers, 0) << "a component added while its object was dying was enabled and never disabled";
 }
 
 // Leaves an effect behind when its object goes, as a popping piece would.
