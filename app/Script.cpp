@@ -49,8 +49,8 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     auto fail = [&](const std::string& why) {
       error = ScriptError{"script " + name + ":" + std::to_string(lineNo) + ": " + why};
     };
-    if (verb == "wait") {
-      s.kind = ScriptStep::Kind::Wait;
+    if (verb == "wait" || verb == "waitreal") {
+      s.kind = verb == "wait" ? ScriptStep::Kind::Wait : ScriptStep::Kind::WaitReal;
       if (!ToDouble(arg, s.seconds) || s.seconds < 0) {
         fail("wait needs a number of seconds");
         return {};
@@ -80,7 +80,8 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
       fail("unknown step \"" + verb + "\"");
       return {};
     }
-    if (s.kind != ScriptStep::Kind::Wait && s.kind != ScriptStep::Kind::PressAt && s.target.empty()) {
+    if (s.kind != ScriptStep::Kind::Wait && s.kind != ScriptStep::Kind::WaitReal && s.kind != ScriptStep::Kind::PressAt &&
+        s.target.empty()) {
       fail(verb + " needs an argument");
       return {};
     }
@@ -103,9 +104,10 @@ void ScriptRunner::EarlyFrame() {
   // Do every step that is due now; a wait, a press or a key (which need a frame for their release) ends the turn.
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
-    if (s.kind == ScriptStep::Kind::Wait) {
-      if (waitUntil_ < 0) waitUntil_ = Time::time + s.seconds;
-      if (Time::time + 1e-9 < waitUntil_) return;
+    if (s.kind == ScriptStep::Kind::Wait || s.kind == ScriptStep::Kind::WaitReal) {
+      const double now = s.kind == ScriptStep::Kind::Wait ? Time::time : Time::unscaledTime;
+      if (waitUntil_ < 0) waitUntil_ = now + s.seconds;
+      if (now + 1e-9 < waitUntil_) return;
       waitUntil_ = -1;
       ++next_;
       continue;
@@ -117,7 +119,8 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
-      case ScriptStep::Kind::Wait: break;
+      case ScriptStep::Kind::Wait:
+      case ScriptStep::Kind::WaitReal: break;
     }
     ++next_;
     if (!why.empty()) {

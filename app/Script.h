@@ -2,6 +2,7 @@
 // Automation scripts: timed actions against the running game, one per line.
 //
 //   wait 2.5                 game seconds
+//   waitreal 1               real seconds (goes on while a pop-up has stopped game time)
 //   click retry              a UI element by object name...
 //   click "Claim"            ...or by the text of its label
 //   press Pin_1              press and release on a scene object by name
@@ -18,7 +19,7 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, Click, Press, PressAt, Key, Screenshot };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;

@@ -1,11 +1,50 @@
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/shell/LoadingScene_Ovaro.h"
 #include "scenes/SceneUi.h"
 #include "scenes/loading/LoadingScene.h"
 
 using namespace ui_palette;
+
+namespace {
+
+// A white five-pointed star with soft edges (4 × 4 samples a pixel); images tint it grey or gold.
+std::shared_ptr<Sprite> StarSprite() {
+  static std::shared_ptr<Sprite> sprite = [] {
+    constexpr int kSize = 96;
+    constexpr float kPi = 3.14159265f;
+    glm::vec2 corners[10];
+    for (int k = 0; k < 10; ++k) {
+      float r = (k % 2 == 0) ? 0.48f : 0.2f;
+      float a = kPi / 2 + k * kPi / 5;
+      corners[k] = {0.5f + r * std::cos(a), 0.54f - r * std::sin(a)};
+    }
+    auto inside = [&](glm::vec2 p) {
+      bool in = false;
+      for (int i = 0, j = 9; i < 10; j = i++) {
+        const glm::vec2 a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+      }
+      return in;
+    };
+    std::vector<std::uint8_t> rgba(kSize * kSize * 4, 255);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx)
+            hits += inside({(x + (sx + 0.5f) / 4) / kSize, (y + (sy + 0.5f) / 4) / kSize});
+        rgba[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(hits * 255 / 16);
+      }
+    return Sprite::Create("star", Texture::Create(kSize, kSize, std::move(rgba)));
+  }();
+  return sprite;
+}
+
+}  // namespace
 
 void BuildReviewPrompt(Transform* canvas, LoadingScene_Ovaro* scene) {
   Ref<LoadingScene_Ovaro> loading(scene);
@@ -23,8 +62,12 @@ void BuildReviewPrompt(Transform* canvas, LoadingScene_Ovaro* scene) {
       loading->ShowStar(i);
       loading->Logreview(name);
     });
-    auto* lit = MakePanel(name, star->transform(), {0, 0}, {84, 84}, kGold, 42);
-    MakeLabel("Glyph", lit->transform(), {0, 0}, {84, 84}, "*", 64, kWhite, true);
+    if (auto* img = star->GetComponent<Image>()) {
+      img->sprite = StarSprite();
+      img->cornerRadius = 0;
+    }
+    auto* lit = MakePanel(name, star->transform(), {0, 0}, {84, 84}, kGold, 0);
+    lit->GetComponent<Image>()->sprite = StarSprite();
     lit->SetActive(false);
     scene->Star.emplace_back(lit);
   }

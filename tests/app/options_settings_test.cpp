@@ -129,6 +129,28 @@ class RefusingActions : public ScriptActions {
   int clicks = 0;
 };
 
+TEST(Script, RealTimeWaitGoesOnWhileGameTimeIsStopped) {
+  struct Counting : RefusingActions {
+    std::string Click(const std::string&) override {
+      ++clicks;
+      return "";
+    }
+  };
+  Engine e;
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("click a\nwaitreal 0.3\nclick b\nwait 0.3\nclick c\n", "t.txt", err);
+  ASSERT_FALSE(err);
+  auto actions = std::make_unique<Counting>();
+  Counting* seen = actions.get();
+  e.GetSystem<ScriptRunner>().Load(std::move(steps), "t.txt", std::move(actions));
+  Time::timeScale = 0;  // a pop-up has stopped the game
+  e.RunFor(1.0);
+  EXPECT_EQ(seen->clicks, 2) << "the real-time wait ends, the game-time one does not";
+  Time::timeScale = 1;
+  e.RunFor(0.5);
+  EXPECT_EQ(seen->clicks, 3);
+}
+
 TEST(Script, FailedStepStopsTheEngineWithCodeFour) {
   Engine e;
   ScopedLogRecorder log;
