@@ -15,8 +15,7 @@ Engine::Engine() : previous_(g_engine) {
 
 Engine::~Engine() {
   // Objects first (their components may still talk to the modules), then tasks, then the modules.
-  for (auto* root : std::vector<GameObject*>(roots_)) Destroy(root);
-  FlushDestroyed();
+  DestroyRoots(false);
   scheduler_.Clear();
   objects_.clear();
   systemsSnapshot_.reset();
@@ -262,19 +261,23 @@ std::string Engine::activeSceneName() const {
   return it == scenes_.end() ? std::string() : it->second.name;
 }
 
-void Engine::DoSceneLoad(int buildIndex) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneUnloading();
-  // OnDestroy may make objects (effects, leftovers); they belong to the scene going away, so repeat.
+void Engine::DestroyRoots(bool keepPersistent) {
+  // OnDestroy may make objects (effects, leftovers); they go with what is going away, so repeat.
   for (int round = 0; round < 64; ++round) {
     bool any = false;
     for (auto* root : std::vector<GameObject*>(roots_))
-      if (root->sceneIndex_ != -1) {
+      if (!keepPersistent || root->sceneIndex_ != -1) {
         Destroy(root);
         any = true;
       }
     if (!any) break;
     FlushDestroyed();
   }
+}
+
+void Engine::DoSceneLoad(int buildIndex) {
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneUnloading();
+  DestroyRoots(true);
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
   {

@@ -139,6 +139,8 @@ class Engine {
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void DoSceneLoad(int buildIndex);
+  /// Destroys every root object now (but the persistent ones, when asked), and what their OnDestroy makes.
+  void DestroyRoots(bool keepPersistent);
   template <class F>
   void ForEachBehaviour(F&& f);
 

@@ -162,3 +162,22 @@ TEST(DestroyEdges, BehavioursOfAnObjectHiddenWhileItIsShownAreNotAwoken) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves a registered behaviour behind when it goes.
+class SpawnsMarkerOnDestroy : public Behaviour {
+ public:
+  void OnDestroy() override { GameObject::Create("leftover")->AddComponent<Marker>(); }
+};
+
+TEST(DestroyEdges, ObjectsMadeWhileTheEngineShutsDownAreDisabledToo) {
+  g_enabledMarkers = 0;
+  {
+    Engine engine;
+    GameObject::Create("piece")->AddComponent<SpawnsMarkerOnDestroy>();
+  }
+  EXPECT_EQ(g_enabledMarkers, 0);
+}
+
+}  // namespace
