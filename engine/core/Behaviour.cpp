@@ -53,11 +53,18 @@ Task InvokeRepeatingTask(std::function<void()> fn, double first, double every) {
 }  // namespace
 
 void Behaviour::Invoke(std::function<void()> fn, double seconds) {
+  ForgetFinishedInvokes();
   invokes_.push_back(Engine::Current().scheduler().Start(InvokeTask(std::move(fn), seconds), id(), false));
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> fn, double first, double every) {
+  ForgetFinishedInvokes();
   invokes_.push_back(Engine::Current().scheduler().Start(InvokeRepeatingTask(std::move(fn), first, every), id(), false));
+}
+
+void Behaviour::ForgetFinishedInvokes() {
+  auto& s = Engine::Current().scheduler();
+  std::erase_if(invokes_, [&](Coroutine c) { return !s.IsRunning(c); });
 }
 
 void Behaviour::CancelInvoke() {

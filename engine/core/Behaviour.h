@@ -53,6 +53,7 @@ class Behaviour : public Component {
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not
 
  private:
+  void ForgetFinishedInvokes();
   bool enabled_ = true;
   std::vector<Coroutine> invokes_;
 };

@@ -6,6 +6,19 @@
 
 namespace {
 Engine* g_engine = nullptr;
+
+// Like Guard, without a std::function on the per-frame path: a module's failure is logged and the frame
+// goes on, as for any callback.
+template <class F>
+void GuardModule(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("engine: ") + what + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string("engine: ") + what + ": unknown exception");
+  }
+}
 }
 
 Engine::Engine() : previous_(g_engine) {
@@ -276,7 +289,7 @@ void Engine::DestroyRoots(bool keepPersistent) {
 }
 
 void Engine::DoSceneLoad(int buildIndex) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneUnloading();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloading", [&] { s->OnSceneUnloading(); });
   DestroyRoots(true);
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
@@ -284,7 +297,7 @@ void Engine::DoSceneLoad(int buildIndex) {
     BuildScope scope(*this);
     Guard("scene", [&] { scenes_.at(buildIndex).build(); });
   }
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->OnSceneLoaded(buildIndex);
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneLoaded", [&] { s->OnSceneLoaded(buildIndex); });
   Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
 }
 
@@ -335,7 +348,7 @@ void Engine::Frame(float realDelta) {
   ++Time::frameCount;
 
   // 1. input, requests
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->EarlyFrame();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("EarlyFrame", [&] { s->EarlyFrame(); });
 
   // 2. physics in fixed steps of game time
   StartPending();
@@ -346,26 +359,26 @@ void Engine::Frame(float realDelta) {
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     ForEachBehaviour([](Behaviour* b) { Guard("FixedUpdate", [&] { b->FixedUpdate(); }); });
-    for (auto systems = SystemsSnapshot(); auto* s : *systems) s->FixedStep(Time::fixedDeltaTime);
+    for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
   }
 
   // 3. pointer
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->Pointer();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("Pointer", [&] { s->Pointer(); });
 
   // 4. start, update
   StartPending();
   ForEachBehaviour([](Behaviour* b) { Guard("Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->BeforeTasks();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("BeforeTasks", [&] { s->BeforeTasks(); });
   scheduler_.ResumeDue();
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->AfterTasks();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("AfterTasks", [&] { s->AfterTasks(); });
 
   // 6. late update, draw
   ForEachBehaviour([](Behaviour* b) { Guard("LateUpdate", [&] { b->LateUpdate(); }); });
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) s->Render();
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("Render", [&] { s->Render(); });
 
   // 7. end of frame
   EndOfFrame();

@@ -209,3 +209,19 @@ TEST(TransformTest, WorldPoseAcrossParentsAndReparenting) {
 }
 
 }  // namespace
+
+namespace {
+class FailingModule : public EngineSystem {
+ public:
+  void EarlyFrame() override { throw std::runtime_error("module broke"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AModuleThatThrowsIsLoggedAndTheFrameGoesOn) {
+  ScopedLogRecorder log;
+  engine.GetSystem<FailingModule>();
+  GameObject::Create("r")->AddComponent<Recorder>()->logUpdates = true;
+  engine.Frame(1 / 60.f);
+  EXPECT_TRUE(log->Contains("engine: EarlyFrame: module broke", LogLevel::Error));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 1);
+}
