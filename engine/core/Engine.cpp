@@ -305,6 +305,10 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
   AsyncOperation op;
   auto& e = Engine::Current();
   e.LoadScene(buildIndex);
+  if (!e.scenes_.count(buildIndex)) {
+    *op.done = true;  // nothing will load (the error is logged); a caller waiting on it must not hang
+    return op;
+  }
   e.pendingAsync_.push_back(op.done);
   return op;
 }

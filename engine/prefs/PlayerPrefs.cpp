@@ -126,7 +126,8 @@ bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::s
     const auto* keyText = sqlite3_column_text(st, 0);
     const auto* kindText = sqlite3_column_text(st, 1);
     if (!keyText || !kindText) continue;
-    std::string key(reinterpret_cast<const char*>(keyText));
+    // Lengths from SQLite, not from a terminating zero: a text may hold NUL bytes.
+    std::string key(reinterpret_cast<const char*>(keyText), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
     std::string_view kind(reinterpret_cast<const char*>(kindText));
     if (kind == kKindNames[0]) {
       cache.insert_or_assign(key, Value(static_cast<int>(sqlite3_column_int64(st, 2))));
@@ -134,7 +135,8 @@ bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::s
       cache.insert_or_assign(key, Value(static_cast<float>(sqlite3_column_double(st, 2))));
     } else if (kind == kKindNames[2]) {
       const auto* text = sqlite3_column_text(st, 2);
-      cache.insert_or_assign(key, Value(std::string(text ? reinterpret_cast<const char*>(text) : "")));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st, 2));
+      cache.insert_or_assign(key, Value(text ? std::string(reinterpret_cast<const char*>(text), size) : std::string()));
     }
   }
   if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);

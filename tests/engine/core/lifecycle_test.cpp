@@ -151,6 +151,15 @@ TEST_F(LifecycleTest, SceneLoadDestroysOldObjectsAndKeepsPersistentOnes) {
   EXPECT_FALSE(bRef);
   EXPECT_NE(GameObject::Find("b-object"), nullptr);
   EXPECT_EQ(builds, 1);
+
+  // An asynchronous load reports done after it happened; one of a scene that does not exist, at once.
+  auto op = SceneManager::LoadSceneAsync(0);
+  EXPECT_FALSE(op.isDone());
+  engine.Frame(1 / 60.f);
+  EXPECT_TRUE(op.isDone());
+  ScopedLogRecorder log;
+  EXPECT_TRUE(SceneManager::LoadSceneAsync(42).isDone());
+  EXPECT_TRUE(log->Contains("no scene with build index 42", LogLevel::Error));
 }
 
 TEST_F(LifecycleTest, RefToDestroyedObjectReadsAbsentAndThrowsOnUse) {

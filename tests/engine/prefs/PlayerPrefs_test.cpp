@@ -47,6 +47,8 @@ TEST_F(PlayerPrefsTest, ValuesSurviveReopening) {
   PlayerPrefs::SetFloat("Volume", 0.35f);
   PlayerPrefs::SetString("Wallet", "it's \"quoted\"; DROP TABLE prefs; -- ünï");
   PlayerPrefs::SetString("Empty", "");
+  const std::string withNul("before\0after", 12);
+  PlayerPrefs::SetString("Nul", withNul);
   PlayerPrefs::SetInt("Gone", 1);
   PlayerPrefs::DeleteKey("Gone");
   PlayerPrefs::SetInt("Coins", 300);  // replaces
@@ -56,6 +58,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveReopening) {
   EXPECT_EQ(PlayerPrefs::GetString("Wallet"), "it's \"quoted\"; DROP TABLE prefs; -- ünï");
   EXPECT_TRUE(PlayerPrefs::HasKey("Empty"));
   EXPECT_EQ(PlayerPrefs::GetString("Empty", "x"), "");
+  EXPECT_EQ(PlayerPrefs::GetString("Nul"), withNul);
   EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
   EXPECT_EQ(dir / "prefs.sqlite", PlayerPrefs::FilePath());
 
