@@ -84,7 +84,8 @@ int RunGame(int argc, char** argv) {
   Engine engine;
   platform.Attach(engine);
   RegisterGameScenes(engine);
-  if (!script.empty()) engine.GetSystem<ScriptRunner>().Load(std::move(script), opt.scriptFile, MakeGameScriptActions());
+  if (!script.empty()) 
+    engine.GetSystem<ScriptRunner>().Load(std::move(script), opt.scriptFile, MakeGameScriptActions(), !opt.runFor);
 
   engine.LoadSceneNow(0);
   int code = platform.RunLoop(engine, opt);

@@ -1,7 +1,13 @@
 #include "app/Options.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,6 +22,12 @@ bool ParseDouble(const std::string& s, double& out) {
   }
 }
 
+std::string Seconds(double s) {
+  std::ostringstream out;
+  out << s;
+  return out.str();
+}
+
 bool ParseUnsigned(const std::string& s, unsigned& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
@@ -23,13 +35,43 @@ bool ParseUnsigned(const std::string& s, unsigned& out) {
 
 }  // namespace
 
+// Screenshot options that cannot be carried out are refused up front rather than silently dropped.
+std::optional<OptionsError> CheckScreenshotOptions(const Options& o, bool screenshotAtGiven);
+
 std::string UsageText() {
-  return "usage: ovaro [--headless] [--data-dir DIR] [--settings FILE] [--set key=value]...\n"
-         "             [--run-for SECONDS] [--seed N] [--script FILE]\n"
-         "             [--screenshot FILE --screenshot-at SECONDS]\n";
+  return "usage: ovaro [options]\n"
+         "  --headless              no window or sound; fixed 1/60 s frames as fast as the machine runs\n"
+         "  --data-dir DIR          preferences, logs and events (default $XDG_DATA_HOME/ovaro)\n"
+         "  --settings FILE         the settings document (default settings.json of the source tree)\n"
+         "  --set KEY=VALUE         override one setting, e.g. --set net.timeoutSeconds=10 (repeatable)\n"
+         "  --run-for SECONDS       quit with code 0 after that many seconds (a script then runs to it)\n"
+         "  --seed N                seed the game's random source\n"
+         "  --script FILE           play the steps of an automation script, then quit (see README)\n"
+         "  --screenshot FILE       save a PNG of the window (needs a window)\n"
+         "  --screenshot-at SECONDS when to save it (default 1; needs --screenshot)\n"
+         "  --help                  this list\n"
+         "exit codes: 2 bad option or setting, 3 unreadable preference store, 4 failed script step\n";
+}
+
+std::optional<OptionsError> CheckScreenshotOptions(const Options& o, bool screenshotAtGiven) {
+  if (screenshotAtGiven && o.screenshotFile.empty())
+    return OptionsError{"ovaro: option --screenshot-at needs --screenshot FILE"};
+  if (o.screenshotFile.empty()) return std::nullopt;
+  if (o.headless) return OptionsError{"ovaro: option --screenshot needs a window; it cannot be used with --headless"};
+  if (o.runFor && o.screenshotAt > *o.runFor)
+    return OptionsError{"ovaro: option --screenshot-at " + Seconds(o.screenshotAt) + " is after --run-for " +
+                        Seconds(*o.runFor) + " ends the run"};
+  const fs::path file(o.screenshotFile);
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) return OptionsError{"ovaro: option --screenshot: " + o.screenshotFile + " is a folder"};
+  if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK) != 0)
+    return OptionsError{"ovaro: option --screenshot: cannot write into " + dir.string()};
+  return std::nullopt;
 }
 
 std::optional<OptionsError> ParseOptions(const std::vector<std::string>& args, Options& out) {
+  bool screenshotAtGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& dst) -> std::optional<OptionsError> {
@@ -69,9 +111,11 @@ std::optional<OptionsError> ParseOptions(const std::vector<std::string>& args, O
       if (auto e = value(v)) return e;
       if (!ParseDouble(v, out.screenshotAt))
         return OptionsError{"ovaro: option --screenshot-at needs a number of seconds, got \"" + v + "\""};
+      screenshotAtGiven = true;
     } else {
-      return OptionsError{"ovaro: unknown option " + a};
+      return OptionsError{"ovaro: unknown option " + a + " (ovaro --help lists them)"};
     }
   }
-  return std::nullopt;
+  if (out.help) return std::nullopt;
+  return CheckScreenshotOptions(out, screenshotAtGiven);
 }

@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -19,6 +21,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Ctrl-C or a polite kill ends the game like closing its window: the frame finishes, the stores close.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void OnStopSignal(int sig) { gStopSignal = sig; }
+
+}  // namespace
 
 struct PlatformSession::Impl {
   int logSink = 0;
@@ -76,7 +86,19 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
   const float step = 1.0f / 60.0f;
   auto last = Clock::now();
   bool shot = false;
+  gStopSignal = 0;
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction oldInt {}, oldTerm {};
+  sigaction(SIGINT, &stop, &oldInt);
+  sigaction(SIGTERM, &stop, &oldTerm);
   while (!engine.quitRequested()) {
+    if (gStopSignal) {
+      Log::Info(std::string("app: stopped by ") + (gStopSignal == SIGINT ? "Ctrl-C" : "SIGTERM"));
+      engine.RequestQuit(0);
+      break;
+    }
     float delta = step;
     if (impl_->window) {
       // Real frame time; vsync paces the loop, the sleep covers drivers without it.
@@ -95,6 +117,14 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
       if (auto r = impl_->window->SaveScreenshot(opt.screenshotFile); !r) Log::Error("app: " + r.error());
     }
     if (opt.runFor && Time::unscaledTime + 1e-9 >= *opt.runFor) break;
+  }
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  if (!shot && !opt.screenshotFile.empty() && engine.exitCode() == 0 && !gStopSignal) {
+    // A script that ended early: the picture asked for was never taken, which is not a success.
+    std::fprintf(stderr, "ovaro: the run ended at %.2f s, before --screenshot-at %.2f; no screenshot saved\n",
+                 Time::unscaledTime, opt.screenshotAt);
+    return 2;
   }
   return engine.exitCode();
 }

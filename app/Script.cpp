@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -55,8 +56,25 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
         fail("wait needs a number of seconds");
         return {};
       }
-    } else if (verb == "click") {
-      s.kind = ScriptStep::Kind::Click;
+    } else if (verb == "waitfor") {
+      s.kind = ScriptStep::Kind::WaitFor;
+      std::istringstream words(arg);
+      std::string timeout, extra;
+      words >> s.target >> timeout >> extra;
+      s.seconds = ScriptRunner::kWaitForTimeout;
+      if (!extra.empty() || (!timeout.empty() && (!ToDouble(timeout, s.seconds) || s.seconds <= 0))) {
+        fail("waitfor needs a name and at most a time-out in seconds");
+        return {};
+      }
+      std::istringstream alternatives(s.target);
+      for (std::string n; std::getline(alternatives, n, '|');)
+        if (!n.empty()) s.names.push_back(n);
+      if (!s.target.empty() && s.names.empty()) {
+        fail("waitfor needs a name");
+        return {};
+      }
+    } else if (verb == "click" || verb == "clickif") {
+      s.kind = verb == "click" ? ScriptStep::Kind::Click : ScriptStep::Kind::ClickIf;
       s.target = arg;
     } else if (verb == "press") {
       std::istringstream xy(arg);
@@ -90,8 +108,11 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
   return steps;
 }
 
-void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions) {
+void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions,
+                        bool quitWhenDone) {
   steps_ = std::move(steps);
+  quitWhenDone_ = quitWhenDone;
+  done_ = false;
   name_ = std::move(name);
   actions_ = std::move(actions);
   next_ = 0;
@@ -101,6 +122,11 @@ void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::un
 void ScriptRunner::EarlyFrame() {
   if (!actions_ || !failure_.empty()) return;
   actions_->Tick();
+  auto stop = [&](const ScriptStep& s, const std::string& why) {
+    failure_ = "script " + name_ + ":" + std::to_string(s.line) + ": " + why;
+    Log::Error(failure_);
+    Engine::Current().RequestQuit(4);
+  };
   // Do every step that is due now; a wait, a press or a key (which need a frame for their release) ends the turn.
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
@@ -112,26 +138,49 @@ void ScriptRunner::EarlyFrame() {
       ++next_;
       continue;
     }
+    if (s.kind == ScriptStep::Kind::WaitFor) {
+      // Real time: a pop-up that stops game time must not stop the time-out.
+      if (waitUntil_ < 0) waitUntil_ = Time::unscaledTime + s.seconds;
+      const bool found = std::any_of(s.names.begin(), s.names.end(), [&](const auto& n) { return actions_->Present(n); });
+      if (!found) {
+        if (Time::unscaledTime + 1e-9 >= waitUntil_) {
+          std::ostringstream secs;
+          secs << s.seconds;
+          stop(s, "waitfor " + s.target + ": nothing of that name showed within " + secs.str() + " s");
+        }
+        return;
+      }
+      waitUntil_ = -1;
+      ++next_;
+      continue;
+    }
     std::string why;
     switch (s.kind) {
       case ScriptStep::Kind::Click: why = actions_->Click(s.target); break;
+      case ScriptStep::Kind::ClickIf:
+        if (actions_->Present(s.target)) actions_->Click(s.target);
+        break;
       case ScriptStep::Kind::Press: why = actions_->PressObject(s.target); break;
       case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
       case ScriptStep::Kind::Wait:
-      case ScriptStep::Kind::WaitReal: break;
+      case ScriptStep::Kind::WaitReal:
+      case ScriptStep::Kind::WaitFor: break;
     }
     ++next_;
     if (!why.empty()) {
-      failure_ = "script " + name_ + ":" + std::to_string(s.line) + ": " + why;
-      Log::Error(failure_);
-      Engine::Current().RequestQuit(4);
+      stop(s, why);
       return;
     }
     // Each of these needs a frame for its release before the next step.
     if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click ||
-        s.kind == ScriptStep::Kind::Key)
+        s.kind == ScriptStep::Kind::ClickIf || s.kind == ScriptStep::Kind::Key)
       return;
+  }
+  if (quitWhenDone_ && !done_) {
+    done_ = true;
+    Log::Info("script " + name_ + ": done");
+    Engine::Current().RequestQuit(0);
   }
 }

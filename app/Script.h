@@ -3,14 +3,19 @@
 //
 //   wait 2.5                 game seconds
 //   waitreal 1               real seconds (goes on while a pop-up has stopped game time)
+//   waitfor Pin_1            until an active object or the loaded scene has that name; several names
+//   waitfor Game|Pin_1 20      split by | wait for the first of them; the time-out (real seconds,
+//                              30 unless given) fails the script
 //   click retry              a UI element by object name...
 //   click "Claim"            ...or by the text of its label
+//   clickif CloseButton      a click when that element is showing and clickable; nothing otherwise
 //   press Pin_1              press and release on a scene object by name
 //   press 120 640            ...or at a screen point (pixels, origin top-left)
 //   key space                a key going down this frame
 //   screenshot shot.png      windowed runs only
 //
-// A step that cannot be done stops the run with exit code 4 and a message naming the line.
+// A step that cannot be done stops the run with exit code 4 and a message naming the line. When the last
+// step is done the game quits with code 0, unless --run-for keeps it running.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +24,11 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot };
+  enum class Kind { Wait, WaitReal, WaitFor, Click, ClickIf, Press, PressAt, Key, Screenshot };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
+  std::vector<std::string> names;  // waitfor: any of these ends the wait
   float x = 0, y = 0;
   int line = 0;
 };
@@ -40,6 +46,8 @@ class ScriptActions {
   virtual ~ScriptActions() = default;
   /// Each returns an empty string on success, or why it could not be done.
   virtual std::string Click(const std::string& nameOrLabel) = 0;
+  /// Whether an active scene object, or the loaded scene, has this name.
+  virtual bool Present(const std::string& /*name*/) { return false; }
   virtual std::string PressObject(const std::string& name) = 0;
   virtual std::string PressAt(float x, float y) = 0;
   virtual std::string Key(const std::string& key) = 0;
@@ -54,8 +62,11 @@ std::unique_ptr<ScriptActions> MakeGameScriptActions();
 class ScriptRunner : public EngineSystem {
  public:
   [[nodiscard]] int Order() const override { return -100; }
-  void Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions);
+  /// With `quitWhenDone` the engine quits with code 0 once the last step is done.
+  void Load(std::vector<ScriptStep> steps, std::string name, std::unique_ptr<ScriptActions> actions,
+            bool quitWhenDone = false);
   void EarlyFrame() override;
+  static constexpr double kWaitForTimeout = 30.0;
   [[nodiscard]] bool finished() const { return next_ >= steps_.size(); }
   [[nodiscard]] const std::string& failure() const { return failure_; }
 
@@ -65,5 +76,7 @@ class ScriptRunner : public EngineSystem {
   std::unique_ptr<ScriptActions> actions_;
   std::size_t next_ = 0;
   double waitUntil_ = -1;
+  bool quitWhenDone_ = false;
+  bool done_ = false;
   std::string failure_;
 };

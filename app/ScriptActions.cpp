@@ -47,6 +47,10 @@ class GameScriptActions : public ScriptActions {
     return {};
   }
 
+  bool Present(const std::string& name) override {
+    return GameObject::Find(name) != nullptr || Engine::Current().activeSceneName() == name;
+  }
+
   std::string PressObject(const std::string& name) override {
     GameObject* go = GameObject::Find(name);
     if (!go) return "no scene object \"" + name + "\"";

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,14 +18,42 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
 
+// The sound library's own diagnostics go straight to the process's stderr, several lines for a machine
+// without a sound card; the one line worth showing is ours, below.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
-  if (!SdlStart(SDL_INIT_AUDIO, "audio")) return nullptr;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warning(std::string("sdl: cannot open the audio device: ") + Mix_GetError());
-    SdlStop(SDL_INIT_AUDIO);
+  bool opened = false;
+  {
+    QuietStderr quiet;
+    opened = SdlStart(SDL_INIT_AUDIO, "audio");
+    if (opened && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      opened = false;
+      SdlStop(SDL_INIT_AUDIO);
+    }
+  }
+  if (!opened) {
+    Log::Warning(std::string("audio: no sound device, playing without sound (") + Mix_GetError() + ")");
     return nullptr;
   }
   int frequency = 0, channels = 0;

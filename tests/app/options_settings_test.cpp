@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/Options.h"
 #include "app/Script.h"
@@ -39,6 +40,38 @@ TEST(Options, BadOptionsNameTheOption) {
   EXPECT_DOUBLE_EQ(*o.runFor, 2.5);
   EXPECT_EQ(*o.seed, 7u);
   EXPECT_EQ(o.sets.size(), 2u);
+}
+
+TEST(Options, ScreenshotOptionsThatCannotBeDoneAreRefused) {
+  const std::string missing = (fs::temp_directory_path() / "ovaro-no-such-folder" / "shot.png").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  } cases[] = {
+      {{"--screenshot-at", "3"}, "needs --screenshot"},
+      {{"--screenshot", "s.png", "--screenshot-at", "8", "--run-for", "5"}, "after --run-for"},
+      {{"--screenshot", "s.png", "--run-for", "0.5"}, "after --run-for"},  // the default moment is 1 s
+      {{"--screenshot", missing}, "cannot write"},
+      {{"--screenshot", fs::temp_directory_path().string()}, "is a folder"},
+      {{"--headless", "--screenshot", "s.png"}, "--headless"},
+  };
+  for (auto& c : cases) {
+    Options o;
+    auto err = ParseOptions(c.args, o);
+    ASSERT_TRUE(err) << c.mentions;
+    EXPECT_NE(err->message.find(c.mentions), std::string::npos) << err->message;
+  }
+  Options o;
+  EXPECT_FALSE(ParseOptions({"--screenshot", "s.png", "--screenshot-at", "5", "--run-for", "5"}, o));
+}
+
+TEST(Options, HelpHasALineForEveryOption) {
+  const std::string usage = UsageText();
+  for (const char* option : {"--headless", "--data-dir", "--settings", "--set", "--run-for", "--seed", "--script",
+                             "--screenshot", "--screenshot-at", "--help"}) {
+    const std::string line = std::string("\n  ") + option + " ";
+    EXPECT_NE(usage.find(line), std::string::npos) << option;
+  }
 }
 
 class SettingsTest : public ::testing::Test {
@@ -110,7 +143,8 @@ TEST(Script, ParsesStepsAndNamesTheLineOfABadOne) {
   EXPECT_EQ(steps[3].kind, ScriptStep::Kind::PressAt);
   EXPECT_EQ(steps[3].line, 5);
 
-  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1", "wait nan", "wait inf"}) {
+  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1", "wait nan", "wait inf", "waitfor", "waitfor |",
+                          "waitfor Pin_1 soon", "waitfor Pin_1 0", "waitfor Pin_1 5 more", "clickif"}) {
     std::optional<ScriptError> e;
     ParseScript(std::string("wait 1\n") + bad + "\n", "s.txt", e);
     ASSERT_TRUE(e) << bad;
@@ -196,6 +230,50 @@ TEST(Script, EveryKeyIsReleasedBeforeTheNextStep) {
   e.RunFrames(4);
   std::vector<std::string> want{"tick", "key a", "tick", "key b", "tick", "click x", "tick"};
   EXPECT_EQ(rec->calls, want);
+}
+
+// Answers "present" for the names in `showing`, which a test changes between frames.
+class ShowingActions : public RecordingActions {
+ public:
+  bool Present(const std::string& name) override { return showing.count(name) > 0; }
+  std::set<std::string> showing;
+};
+
+TEST(Script, WaitForEndsOnAnyNamedObjectAndTimesOutInRealTime) {
+  Engine e;
+  ScopedLogRecorder log;
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("waitfor Prompt|Pin_1 2\nclickif Close\nwaitfor Pin_1 0.5\nclick go\n", "w.txt", err);
+  ASSERT_FALSE(err);
+  ASSERT_EQ(steps[0].names, (std::vector<std::string>{"Prompt", "Pin_1"}));
+  auto actions = std::make_unique<ShowingActions>();
+  auto* a = actions.get();
+  auto& runner = e.GetSystem<ScriptRunner>();
+  runner.Load(std::move(steps), "w.txt", std::move(actions));
+  Time::timeScale = 0;  // the prompt stops game time; the time-outs still run out
+  e.RunFor(1.0);
+  EXPECT_EQ(std::count(a->calls.begin(), a->calls.end(), "tick"), static_cast<long>(a->calls.size()));
+  a->showing = {"Prompt"};  // not "Close": clickif goes on without a click
+  e.RunFor(1.0);
+  EXPECT_TRUE(e.quitRequested()) << "Pin_1 never showed";
+  EXPECT_EQ(e.exitCode(), 4);
+  EXPECT_NE(runner.failure().find("w.txt:3"), std::string::npos) << runner.failure();
+  EXPECT_EQ(std::count(a->calls.begin(), a->calls.end(), "click Close"), 0);
+  Time::timeScale = 1;
+}
+
+TEST(Script, ClickIfClicksWhatShowsAndTheEndOfTheScriptQuitsWithZero) {
+  Engine e;
+  std::optional<ScriptError> err;
+  auto steps = ParseScript("waitfor Pin_1\nclickif Close\n", "q.txt", err);
+  auto actions = std::make_unique<ShowingActions>();
+  auto* a = actions.get();
+  a->showing = {"Pin_1", "Close"};
+  e.GetSystem<ScriptRunner>().Load(std::move(steps), "q.txt", std::move(actions), true);
+  e.RunFrames(3);
+  EXPECT_NE(std::find(a->calls.begin(), a->calls.end(), "click Close"), a->calls.end());
+  EXPECT_TRUE(e.quitRequested());
+  EXPECT_EQ(e.exitCode(), 0);
 }
 
 }  // namespace

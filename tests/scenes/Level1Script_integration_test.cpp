@@ -11,20 +11,22 @@
 
 namespace fs = std::filesystem;
 
-// The game program plays level 1 by its script: the win screen opens, the claim pays the level's coins
-// through the pile, and the next level is the stored one.
-TEST(Level1Script, PlaysToTheWinClaimsTheCoinsAndAdvances) {
+// The run command plays level 1 by its script from a fresh data folder with nothing else given: the
+// stand-in backend answers the start-up, the script closes the review prompt of a first run, the win
+// screen opens, the claim pays the level's coins through the pile, and the next level is the stored one.
+TEST(Level1Script, RunCommandPlaysToTheWinClaimsTheCoinsAndAdvances) {
   const fs::path dir = fs::temp_directory_path() / ("ovaro-level1-" + std::to_string(::getpid()));
+  const fs::path outPath = fs::temp_directory_path() / ("ovaro-level1-" + std::to_string(::getpid()) + ".out");
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 7 --run-for 30 --data-dir '" +
-                          dir.string() + "' --set debug.preLoad=false --set loading.reviewPopup=false --set debug.startupNetwork=false --script '" +
-                          OVARO_SOURCE_DIR + "/content/scripts/level1.txt' > '" + (dir / "run.out").string() +
-                          "' 2>&1";
+  const std::string cmd = "cd '" + std::string(OVARO_SOURCE_DIR) + "' && OVARO_BUILD_DIR='" + OVARO_BINARY_DIR +
+                          "' OVARO_DATA_DIR='" + dir.string() +
+                          "' bash scripts/run.sh --headless --script content/scripts/level1.txt > '" + outPath.string() + "' 2>&1";
   const int code = std::system(cmd.c_str());
-  std::ifstream outFile(dir / "run.out");
+  std::ifstream outFile(outPath);
   const std::string out((std::istreambuf_iterator<char>(outFile)), {});
   ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("data folder " + dir.string()), std::string::npos) << out;
+  EXPECT_NE(out.find(dir.string() + "/logs/ovaro.log"), std::string::npos) << out;
 
   std::ifstream events(dir / "analytics" / "events.jsonl");
   bool winScreen = false, claim = false;
@@ -43,6 +45,8 @@ TEST(Level1Script, PlaysToTheWinClaimsTheCoinsAndAdvances) {
   const int coins = PlayerPrefs::GetInt("Coins", -1);
   EXPECT_GE(coins, 120);
   EXPECT_LE(coins, 130);
+  EXPECT_EQ(PlayerPrefs::GetInt("Reviewpopshow"), 1) << "the prompt came and was closed";
   PlayerPrefs::Close();
   fs::remove_all(dir);
+  fs::remove(outPath);
 }
