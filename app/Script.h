@@ -9,6 +9,7 @@
 //   press 120 640            ...or at a screen point (pixels, origin top-left)
 //   key space                a key going down this frame
 //   screenshot shot.png      windowed runs only
+//   app background           the app leaves the screen (as a phone's home button), `app foreground` is its return
 //
 // A step that cannot be done stops the run with exit code 4 and a message naming the line.
 #include <memory>
@@ -19,7 +20,7 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot, AppState };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
