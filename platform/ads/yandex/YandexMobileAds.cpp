@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
+#include "platform/ads/yandex/SimulatedYandexSource.h"
 
 namespace yandex {
 namespace {
@@ -57,7 +58,18 @@ const char* AdKindName(AdKind kind) {
 void MobileAds::SetAgeRestrictedUser(bool restricted) { gAgeRestricted = restricted; }
 bool MobileAds::ageRestrictedUser() { return gAgeRestricted; }
 void MobileAds::SetSource(std::shared_ptr<YandexAdSource> source) { gSource = std::move(source); }
-std::shared_ptr<YandexAdSource> MobileAds::source() { return gSource; }
+namespace {
+/// The running engine's own source over its simulated ad network, made when first asked for.
+struct SimulatedSourceHolder : EngineSystem {
+  std::shared_ptr<YandexAdSource> source = std::make_shared<SimulatedYandexSource>();
+};
+}  // namespace
+
+std::shared_ptr<YandexAdSource> MobileAds::source() {
+  if (gSource) return gSource;
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().GetSystem<SimulatedSourceHolder>().source;
+}
 
 float ScreenUtils::GetScreenScale() { return gScreenScale; }
 void ScreenUtils::SetScreenScale(float scale) {

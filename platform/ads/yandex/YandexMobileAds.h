@@ -66,7 +66,7 @@ class MobileAds {
  public:
   static void SetAgeRestrictedUser(bool restricted);
   [[nodiscard]] static bool ageRestrictedUser();
-  /// Who serves requests; null until the game (or a test) sets one: loads then fail with a message.
+  /// Who serves requests: a test's script when set, otherwise the running engine's simulated network.
   static void SetSource(std::shared_ptr<YandexAdSource> source);
   [[nodiscard]] static std::shared_ptr<YandexAdSource> source();
 };
