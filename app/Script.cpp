@@ -79,9 +79,23 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
       const auto gap = r.find_first_of(" \t");
       s.target = r.substr(0, gap);
       s.text = gap == std::string::npos ? "" : Argument(r.substr(gap + 1));
+    } else if (verb == "ad") {
+      s.kind = ScriptStep::Kind::Ad;
+      s.target = arg;
+      if (arg != "close" && arg != "click" && arg != "click banner") {
+        fail("ad needs close, click or click banner");
+        return {};
+      }
     } else if (verb == "screenshot") {
       s.kind = ScriptStep::Kind::Screenshot;
       s.target = arg;
+    } else if (verb == "app") {
+      s.kind = ScriptStep::Kind::AppState;
+      s.target = arg;
+      if (arg != "background" && arg != "foreground") {
+        fail("app needs background or foreground");
+        return {};
+      }
     } else {
       fail("unknown step \"" + verb + "\"");
       return {};
@@ -127,6 +141,8 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::Type: why = actions_->Type(s.target, s.text); break;
       case ScriptStep::Kind::Expect: why = actions_->Expect(s.target, s.text); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
+      case ScriptStep::Kind::Ad: why = actions_->Ad(s.target); break;
+      case ScriptStep::Kind::AppState: Engine::Current().SetApplicationInBackground(s.target == "background"); break;
       case ScriptStep::Kind::Wait:
       case ScriptStep::Kind::WaitReal: break;
     }
@@ -139,7 +155,7 @@ void ScriptRunner::EarlyFrame() {
     }
     // Each of these needs a frame for its release before the next step.
     if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click ||
-        s.kind == ScriptStep::Kind::Key)
+        s.kind == ScriptStep::Kind::Key || s.kind == ScriptStep::Kind::Ad)
       return;
   }
 }

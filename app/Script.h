@@ -13,6 +13,10 @@
 //                            stops the run unless the object (found by names, each below the one
 //                            before) shows exactly this text
 //   screenshot shot.png      windowed runs only
+//   ad close                 closes the full-screen ad on screen (a rewarded one before it pays, if early)
+//   ad click                 taps the full-screen ad on screen, or else the banner
+//   ad click banner          taps the banner
+//   app background           the app leaves the screen (as a phone's home button), `app foreground` is its return
 //
 // A step that cannot be done stops the run with exit code 4 and a message naming the line.
 #include <memory>
@@ -23,7 +27,7 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Type, Expect, Screenshot };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Type, Expect, Screenshot, Ad, AppState };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
@@ -51,6 +55,8 @@ class ScriptActions {
   virtual std::string Type(const std::string& field, const std::string&) { return "cannot type into \"" + field + "\" here"; }
   virtual std::string Expect(const std::string& object, const std::string&) { return "cannot read \"" + object + "\" here"; }
   virtual std::string Screenshot(const std::string& path) = 0;
+  /// "close", "click" or "click banner" on the simulated ad network's ad.
+  virtual std::string Ad(const std::string& /*what*/) { return "this run has no ad network"; }
   /// Called every frame before the next step, e.g. to finish a press with its release.
   virtual void Tick() {}
 };
