@@ -32,19 +32,12 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-<<<<<<< HEAD
-  enum class Kind { Wait, WaitReal, WaitFor, Click, ClickIf, Press, PressAt, Key, Screenshot, Ad, AppState };
+  enum class Kind { Wait, WaitReal, WaitFor, Click, ClickIf, Press, PressAt, Key, Type, Expect, Screenshot, Ad, AppState };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
+  std::string text;                // what a type step types or an expect step looks for
   std::vector<std::string> names;  // waitfor: any of these ends the wait
-=======
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Type, Expect, Screenshot, Ad, AppState };
-  Kind kind = Kind::Wait;
-  double seconds = 0;
-  std::string target;
-  std::string text;  ///< what a type step types or an expect step looks for
->>>>>>> main
   float x = 0, y = 0;
   int line = 0;
 };

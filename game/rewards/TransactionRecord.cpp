@@ -34,7 +34,8 @@ std::string Key(const std::string& prefix, int index) { return prefix + std::to_
 std::string DisplayAmount(long long coins) {
   const bool negative = coins < 0;
   const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(coins) : coins;
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
+  std::string text = std::to_string(magnitude / 100);
+  if (negative) text.insert(text.begin(), '-');  // not "-" + text: GCC 12 at -O3 warns falsely on that
   const unsigned cents = static_cast<unsigned>(magnitude % 100);
   if (cents == 0) return text;
   char digits[3];
