@@ -20,6 +20,7 @@
 #include "platform/haptics/ShakeFeedback.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/BoardFraming.h"
+#include "scenes/game/PinReach.h"
 #include "scenes/game/RewardScreens.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
@@ -144,11 +145,12 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
     if (auto* t = canvas->Find("SideButtons")) framing->below.emplace_back(static_cast<RectTransform*>(t));
     framing->Frame();
   }
-  // A press that no button takes goes to the solid collider under the finger: that is how pins are
-  // pulled. Trigger zones are invisible and never take a finger.
+  // A press that no button takes goes to the pin drawn under (or beside) the finger, else to the solid
+  // collider under it. Trigger zones are invisible and never take a finger.
   PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
+    if (GameObject* pin = PinUnderFinger(*cam, screen)) return pin;
     RaycastHit hit;
     if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
       return nullptr;

@@ -4,10 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/levels/pin/PinController_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
@@ -15,6 +19,7 @@
 #include "game/shell/WinScreen_Ovaro.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
+#include "scenes/game/PinReach.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -144,3 +149,41 @@ TEST_F(GameSceneLayout, LevelMenuListsEveryLevelInItsWellAndPlaysTheChosenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press and its release at a screen point, through the pointer as a finger gives it.
+void Tap(TestWorld& w, glm::vec2 at) {
+  Input::FeedMouse(at.x, at.y, true);
+  w.Frames(1);
+  Input::FeedMouse(at.x, at.y, false);
+  w.Frames(1);
+}
+
+}  // namespace
+
+TEST_F(GameSceneLayout, APinIsPulledByItsHandleAndByAFingerBesideIt) {
+  // A new player is first offered the daily reward; a pin takes no pull while it is open.
+  if (auto* b = w.engine().GetSystem<UiSystem>().FindButtonByName("closeDailyBtn")) UiSystem::Click(b);
+  w.engine().GetSystem<PointerRouter>();  // as the program has it, from the first frame
+  w.Frames(1);
+  ASSERT_FALSE(GameManager::Instance->isPopUp);
+  GameObject* pinObject = GameObject::Find("Pin_1");
+  ASSERT_NE(pinObject, nullptr);
+  auto* pin = pinObject->GetComponent<PinController_Ovaro>();
+  Transform* ring = pinObject->transform()->Find("Ring");
+  ASSERT_NE(ring, nullptr);
+  Camera* cam = Camera::main();
+  const glm::vec2 ringAt(cam->WorldToScreenPoint(ring->position()));
+  const glm::vec2 stickAt(cam->WorldToScreenPoint(pinObject->transform()->position()));
+  const float margin = FingerMarginPixels(Screen::width, Screen::height);
+  const float ringRadius = glm::distance(glm::vec2(cam->WorldToScreenPoint(ring->position() + glm::vec3(0.17f, 0, 0))), ringAt);
+  const glm::vec2 outward = glm::normalize(ringAt - stickAt);
+  // Well beyond the finger's reach nothing is pulled; the board's empty sky takes no press.
+  Tap(w, ringAt + outward * (ringRadius + margin * 2.0f));
+  EXPECT_FALSE(pin->MoveThePin);
+
+  // Just past the drawn handle, within the finger's reach.
+  Tap(w, ringAt + outward * (ringRadius + margin * 0.8f));
+  EXPECT_TRUE(pin->MoveThePin);
+}

@@ -50,3 +50,23 @@ TEST(Level1Script, RunCommandPlaysToTheWinClaimsTheCoinsAndAdvances) {
   fs::remove_all(dir);
   fs::remove(outPath);
 }
+
+// In the program as shipped, a press on the round handle of level 1's pin (not on its stick) pulls it
+// and the level is won.
+TEST(Level1Script, APressOnThePinsHandleWinsTheLevel) {
+  const fs::path dir = fs::temp_directory_path() / ("ovaro-handle-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "handle.txt") << "waitfor Pin_1 60\nwaitreal 0.5\nclickif closeDailyBtn\npress Ring\nwaitfor claimBtn 20\n";
+  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --data-dir '" + dir.string() +
+                          "' --set debug.preLoad=false --set loading.reviewPopup=false --set debug.startupNetwork=false"
+                          " --script '" + (dir / "handle.txt").string() + "' > '" + (dir / "run.out").string() + "' 2>&1";
+  const int code = std::system(cmd.c_str());
+  std::ifstream outFile(dir / "run.out");
+  const std::string out((std::istreambuf_iterator<char>(outFile)), {});
+  EXPECT_EQ(code, 0) << out;
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
+  PlayerPrefs::Close();
+  fs::remove_all(dir);
+}
