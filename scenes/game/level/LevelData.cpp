@@ -217,7 +217,7 @@ LevelRect LevelBounds(const LevelData& level) {
   for (const auto& w : level.walls) e.AddBox(w.pos, w.size, w.angle);
   for (const auto& s : level.spikes) e.AddBox(s.pos, s.size, s.angle);
   // A pin's ring sits past one end of its stick.
-  for (const auto& p : level.pins) e.AddBox(p.pos, {p.length + 0.7f, 0.34f}, p.angle);
+  for (const auto& p : level.pins) e.AddBox(p.pos, {p.length + 0.7f, 0.5f}, p.angle);
   for (auto b : level.coloredBalls) e.AddDisc(b, level.ballScale * 0.5f);
   for (auto b : level.greyBalls) e.AddDisc(b, level.ballScale * 0.5f);
   for (auto b : level.bombs) e.AddDisc(b, 0.3f);

@@ -20,6 +20,7 @@
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/levels/pin/Tag.h"
+#include "scenes/game/level/BoardLooks.h"
 #include "scenes/game/level/HandTap.h"
 #include "scenes/game/level/LevelLook.h"
 #include "scenes/game/level/WorldFollower.h"
@@ -67,16 +68,39 @@ GameObject* BuildBomb(Transform* parent, glm::vec2 pos) {
   Look(go, MeshShape::Sphere, {1, 1}, look.bomb, 2);
   go->AddComponent<SphereCollider>()->SetRadius(0.5f);
   Body(go, 2.0f);
+  go->AddComponent<BombFuse>()->sortingOrder = 3;
   auto* bomb = go->AddComponent<Bomb_Ovaro>();
   bomb->blastMat = look.blast;
   bomb->force = 60.0f;
+  // Armed, the bomb throbs between its own black and a hot red while it swells.
+  bomb->Color1 = look.bomb->color;
+  bomb->Color2 = {0.95f, 0.22f, 0.16f, 1.0f};
+  bomb->Speed = 30.0f;
   bomb->explosionFX = [](Transform* p) {
     GameObject* fx = GameObject::Create("Explosion", p);
-    auto* ps = fx->AddComponent<ParticleSystem>();
-    ps->burstCount = 30;
-    ps->startColor = {1.0f, 0.55f, 0.2f, 1.0f};
-    ps->startSpeed = 5.0f;
-    ps->sortingOrder = 10;
+    auto* fire = fx->AddComponent<ParticleSystem>();
+    fire->burstCount = 36;
+    fire->startColor = {1.0f, 0.55f, 0.2f, 1.0f};
+    fire->startSpeed = 6.0f;
+    fire->startSize = 0.34f;
+    fire->gravity = 2.0f;
+    fire->sortingOrder = 10;
+    auto* sparks = GameObject::Create("Sparks", fx->transform())->AddComponent<ParticleSystem>();
+    sparks->burstCount = 24;
+    sparks->startColor = {1.0f, 0.93f, 0.55f, 1.0f};
+    sparks->startSpeed = 10.0f;
+    sparks->startSize = 0.12f;
+    sparks->startLifetime = 0.5f;
+    sparks->sortingOrder = 12;
+    auto* smoke = GameObject::Create("Smoke", fx->transform())->AddComponent<ParticleSystem>();
+    smoke->burstCount = 14;
+    smoke->startColor = {0.42f, 0.42f, 0.46f, 0.7f};
+    smoke->startSpeed = 2.0f;
+    smoke->startSize = 0.7f;
+    smoke->startLifetime = 1.2f;
+    smoke->gravity = -1.0f;  // smoke rises
+    smoke->sortingOrder = 9;
+    fx->AddComponent<BlastFlash>();
     return fx;
   };
   return go;
@@ -98,7 +122,7 @@ void BuildPin(Transform* parent, const LevelPin& p, int index) {
   const glm::vec2 axis{std::cos(rad), std::sin(rad)};
   const float side = glm::dot(dir, axis) >= 0 ? 1.0f : -1.0f;
   Look(Make("Stick", go->transform(), {0, 0}), MeshShape::Capsule, {p.length, 0.14f}, p.golden ? look.goldenPin : look.pin, 3);
-  Look(Make("Ring", go->transform(), {side * (p.length * 0.5f + 0.16f), 0}), MeshShape::Sphere, {0.34f, 0.34f},
+  Look(Make("Ring", go->transform(), {side * (p.length * 0.5f + 0.1f), 0}), MeshShape::Sphere, {0.5f, 0.5f},
        p.golden ? look.goldenPin : look.pin, 3);
   GameObject* end = Make("End", go->transform(), {0, 0});
   end->transform()->SetPosition({p.end.x, p.end.y, 0});
@@ -200,6 +224,11 @@ Prefab MakeLevelPrefab(LevelData level) {
       go->tag = TagName(Tag::BalloonBall);
       go->transform()->localScale = glm::vec3(b.scale);
       auto* r = Look(go, MeshShape::Sphere, {1, 1}, look.grey, 1);
+      // Drawn as a balloon by its own drawing, in the colour this renderer is given.
+      r->enabled = false;
+      auto* tail = go->AddComponent<BalloonTail>();
+      tail->body = r;
+      tail->sortingOrder = 1;
       go->AddComponent<SphereCollider>()->SetRadius(0.5f);
       Body(go, 3.0f);
       auto* bb = go->AddComponent<BallonBall_Ovaro>();
@@ -214,7 +243,7 @@ Prefab MakeLevelPrefab(LevelData level) {
       GameObject* go = Make("Spike", rt, s.pos, s.angle);
       go->tag = TagName(Tag::Spike);
       Box(go, s.size);
-      Look(go, MeshShape::Box, s.size, look.spike, 0);
+      go->AddComponent<SpikeRenderer>()->size = s.size;
     }
 
     // The cup: walls and floor as its colliders (a front and a back keep freed balls inside), the fill
@@ -252,8 +281,14 @@ Prefab MakeLevelPrefab(LevelData level) {
     GameObject* failFx = GameObject::Create("FailedEffect", cup->transform());
     failFx->transform()->localPosition = {0, c.height, 0};
     auto* fps = failFx->AddComponent<ParticleSystem>();
-    fps->startColor = {0.5f, 0.5f, 0.55f, 1.0f};
+    fps->startColor = {0.85f, 0.2f, 0.25f, 1.0f};
+    fps->burstCount = 30;
+    fps->startSpeed = 3.5f;
     fps->sortingOrder = 10;
+    // From the first grey ball in, the cup says the level is lost, where the tick would have shown.
+    auto* spoiled = cup->AddComponent<CupSpoiledMark>();
+    spoiled->offset = {0.0f, c.height + 0.6f, 0.0f};
+    spoiled->sortingOrder = 5;
     gl->cupMesh = cup;
     gl->ballHolder = holder;
     gl->ballHolderTarget = target->transform();
@@ -267,7 +302,7 @@ Prefab MakeLevelPrefab(LevelData level) {
     }
 
     GameObject* check = Make("checkMark", rt, {c.pos.x, c.pos.y + c.height + 0.6f});
-    Look(check, MeshShape::Sphere, {0.6f, 0.6f}, look.check, 5);
+    check->AddComponent<TickRenderer>()->sortingOrder = 5;
     gl->checkMark = check;
 
     for (std::size_t i = 0; i < level.hands.size(); ++i) BuildHand(rt, level.pins.at(static_cast<std::size_t>(level.hands[i])), i, gl);
