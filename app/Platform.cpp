@@ -17,6 +17,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,8 @@ void PlatformSession::Attach(Engine& engine) {
   }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
+  // Headless runs never reach the desktop's notification daemon; their notifications go to the log.
+  LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
   // The game scene installs the collider picker; none is left behind once the engine goes.

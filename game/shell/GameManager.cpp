@@ -22,6 +22,7 @@
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/RecordDate.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ double ParseAmount(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end ? value : 0.0;
-}
-
-/// "MM/dd/yyyy HH:mm:ss" in local time, the form the send screen stores.
-WallClock::TimePoint ParseRecordDate(const std::string& text) {
-  std::tm tm{};
-  std::istringstream in(text);
-  in >> std::get_time(&tm, "%m/%d/%Y %H:%M:%S");
-  if (in.fail()) throw std::runtime_error("String '" + text + "' was not recognized as a valid DateTime.");
-  return WallClock::FromLocal(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }
