@@ -19,6 +19,7 @@
 #include "game/levels/collection/PlayerRace_Ovaro.h"
 #include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/TransactionRecord.h"
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
@@ -255,11 +256,11 @@ void GameManager::CheckTransaction() {
     const std::string date = PlayerPrefs::GetString("Date_" + id);
     if (date.empty()) continue;
     // A date that does not read ends the pass here; the older records wait for the next pass.
-    const double ageSeconds = std::chrono::duration<double>(now - ParseRecordDate(date)).count();
+    const double ageSeconds = std::chrono::duration<double>(now - transaction_record::ParseDate(date)).count();
     const double ageDays = ageSeconds / 86400.0;
     if (ageSeconds > 3600.0 && PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0)
       NewNotificationManager::Instance->CalculateNotifications(i);
-    if (ageDays > 15.0) {
+    if (transaction_record::IsFinalAge(ageDays)) {
       const int draw = Random::Range(0, 2);
       const std::string finalStatus = PlayerPrefs::GetString("FinalStatus_" + id);
       if ((draw == 1 || PlayerPrefs::GetString("Status_" + id) == "Success") && finalStatus != "Failed")
@@ -268,11 +269,7 @@ void GameManager::CheckTransaction() {
         PlayerPrefs::SetString("FinalStatus_" + id, "Failed");
       if (PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0) PlayerPrefs::SetInt("FinalNotification_" + id, 1);
     } else {
-      const char* status = ageDays > 13.0 ? "Processed"
-                           : ageDays > 6.0 ? "Processing"
-                           : ageDays > 2.0 ? "In progress"
-                                           : "Pending";
-      PlayerPrefs::SetString("Status_" + id, status);
+      PlayerPrefs::SetString("Status_" + id, transaction_record::StatusByAge(ageDays, ""));
     }
   }
 }

@@ -12,9 +12,11 @@
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TutorialManager_Ovaro.h"
+#include "platform/dailyrewards/DailyRewards.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameSounds.h"
 #include "scenes/game/LevelObjects.h"
+#include "scenes/game/RewardScreens.h"
 
 void BuildSoundManager() {
   auto* go = GameObject::Create("SoundManager");
@@ -76,6 +78,10 @@ void BuildNotificationManager() {
                            "A new day, a new reward: tap to collect it.",
                            "Your daily coins are ready. Keep your streak going!"};
   nm->transactionTitles = {"Wallet Transaction Update", "Your transfer moved on"};
+  nm->dailyRewardTimeLeft = []() -> std::chrono::duration<double> {
+    if (!DailyRewards::instance) return std::chrono::duration<double>(0);
+    return DailyRewards::instance->timeLeft();
+  };
   nm->transactionDesc = {"The status of a transaction you sent has changed. Open your wallet to see it.",
                          "There is news about your transfer. Check the history in your wallet."};
 }
@@ -96,6 +102,7 @@ void BuildGameScene() {
   BuildHud(canvas->transform(), gm);
   BuildLevelObjects(sceneRoot->transform(), canvas->transform());
   BuildOverlayScreens(canvas->transform(), gm);
+  BuildDailyRewardScreen(canvas->transform(), gm);
   // Last, so it starts after the level manager has closed every screen: a wallet opened by a tapped
   // transaction reminder stays open.
   BuildNotificationManager();
