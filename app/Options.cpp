@@ -40,16 +40,17 @@ std::optional<OptionsError> CheckScreenshotOptions(const Options& o, bool screen
 
 std::string UsageText() {
   return "usage: ovaro [options]\n"
-         "  --headless              no window or sound; fixed 1/60 s frames as fast as the machine runs\n"
-         "  --data-dir DIR          preferences, logs and events (default $XDG_DATA_HOME/ovaro)\n"
-         "  --settings FILE         the settings document (default settings.json of the source tree)\n"
-         "  --set KEY=VALUE         override one setting, e.g. --set net.timeoutSeconds=10 (repeatable)\n"
-         "  --run-for SECONDS       quit with code 0 after that many seconds (a script then runs to it)\n"
-         "  --seed N                seed the game's random source\n"
-         "  --script FILE           play the steps of an automation script, then quit (see README)\n"
-         "  --screenshot FILE       save a PNG of the window (needs a window)\n"
-         "  --screenshot-at SECONDS when to save it (default 1; needs --screenshot)\n"
-         "  --help                  this list\n"
+         "  --headless                        no window or sound; fixed 1/60 s frames as fast as the machine runs\n"
+         "  --data-dir DIR                    preferences, logs and events (default $XDG_DATA_HOME/ovaro)\n"
+         "  --settings FILE                   the settings document (default settings.json of the source tree)\n"
+         "  --set KEY=VALUE                   override one setting, e.g. --set net.timeoutSeconds=10 (repeatable)\n"
+         "  --run-for SECONDS                 quit with code 0 after that many seconds (a script then runs to it)\n"
+         "  --seed N                          seed the game's random source\n"
+         "  --script FILE                     play the steps of an automation script, then quit (see README)\n"
+         "  --screenshot FILE                 save a PNG of the window (needs a window)\n"
+         "  --screenshot-at SECONDS           when to save it (default 1; needs --screenshot)\n"
+         "  --opened-by-notification CHANNEL  start as a tap on a notification of that channel\n"
+         "  --help                            this list\n"
          "exit codes: 2 bad option or setting, 3 unreadable preference store, 4 failed script step\n";
 }
 
@@ -112,6 +113,8 @@ std::optional<OptionsError> ParseOptions(const std::vector<std::string>& args, O
       if (!ParseDouble(v, out.screenshotAt))
         return OptionsError{"ovaro: option --screenshot-at needs a number of seconds, got \"" + v + "\""};
       screenshotAtGiven = true;
+    } else if (a == "--opened-by-notification") {
+      if (auto e = value(out.openedByNotification)) return e;
     } else {
       return OptionsError{"ovaro: unknown option " + a + " (ovaro --help lists them)"};
     }

@@ -68,7 +68,7 @@ TEST(Options, ScreenshotOptionsThatCannotBeDoneAreRefused) {
 TEST(Options, HelpHasALineForEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--headless", "--data-dir", "--settings", "--set", "--run-for", "--seed", "--script",
-                             "--screenshot", "--screenshot-at", "--help"}) {
+                             "--screenshot", "--screenshot-at", "--opened-by-notification", "--help"}) {
     const std::string line = std::string("\n  ") + option + " ";
     EXPECT_NE(usage.find(line), std::string::npos) << option;
   }

@@ -60,6 +60,25 @@ Rigidbody* Body(GameObject* go, float mass) {
   return rb;
 }
 
+struct BurstLook {
+  int count;
+  glm::vec4 color;
+  float speed, size, lifetime, gravity;
+  int order;
+};
+
+ParticleSystem* Burst(GameObject* go, const BurstLook& b) {
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->burstCount = b.count;
+  ps->startColor = b.color;
+  ps->startSpeed = b.speed;
+  ps->startSize = b.size;
+  ps->startLifetime = b.lifetime;
+  ps->gravity = b.gravity;
+  ps->sortingOrder = b.order;
+  return ps;
+}
+
 GameObject* BuildBomb(Transform* parent, glm::vec2 pos) {
   const auto& look = LevelLook::Get();
   GameObject* go = Make("Bomb", parent, pos);
@@ -78,28 +97,10 @@ GameObject* BuildBomb(Transform* parent, glm::vec2 pos) {
   bomb->Speed = 30.0f;
   bomb->explosionFX = [](Transform* p) {
     GameObject* fx = GameObject::Create("Explosion", p);
-    auto* fire = fx->AddComponent<ParticleSystem>();
-    fire->burstCount = 36;
-    fire->startColor = {1.0f, 0.55f, 0.2f, 1.0f};
-    fire->startSpeed = 6.0f;
-    fire->startSize = 0.34f;
-    fire->gravity = 2.0f;
-    fire->sortingOrder = 10;
-    auto* sparks = GameObject::Create("Sparks", fx->transform())->AddComponent<ParticleSystem>();
-    sparks->burstCount = 24;
-    sparks->startColor = {1.0f, 0.93f, 0.55f, 1.0f};
-    sparks->startSpeed = 10.0f;
-    sparks->startSize = 0.12f;
-    sparks->startLifetime = 0.5f;
-    sparks->sortingOrder = 12;
-    auto* smoke = GameObject::Create("Smoke", fx->transform())->AddComponent<ParticleSystem>();
-    smoke->burstCount = 14;
-    smoke->startColor = {0.42f, 0.42f, 0.46f, 0.7f};
-    smoke->startSpeed = 2.0f;
-    smoke->startSize = 0.7f;
-    smoke->startLifetime = 1.2f;
-    smoke->gravity = -1.0f;  // smoke rises
-    smoke->sortingOrder = 9;
+    Burst(fx, {36, {1.0f, 0.55f, 0.2f, 1.0f}, 6.0f, 0.34f, 0.8f, 2.0f, 10});
+    Burst(GameObject::Create("Sparks", fx->transform()), {24, {1.0f, 0.93f, 0.55f, 1.0f}, 10.0f, 0.12f, 0.5f, 6.0f, 12});
+    // Smoke rises.
+    Burst(GameObject::Create("Smoke", fx->transform()), {14, {0.42f, 0.42f, 0.46f, 0.7f}, 2.0f, 0.7f, 1.2f, -1.0f, 9});
     fx->AddComponent<BlastFlash>();
     return fx;
   };
