@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rewards/TransactionRecord.h"
+#include "game/shell/RecordDate.h"
 #include "game/rewards/WalletManager_Ovaro.h"
 #include "game/rewards/WalletSendManager_Ovaro.h"
 #include "game/rewards/WalletTranscationManager_Ovaro.h"
@@ -46,7 +47,7 @@ class WalletTest : public RewardsScene {
                      const std::string& finalStatus = "") {
     PlayerPrefs::SetString(Key("Address_", i), address);
     PlayerPrefs::SetString(Key("Amount_", i), amount);
-    PlayerPrefs::SetString(Key("Date_", i), FormatDate(WallClock::Now() - age));
+    PlayerPrefs::SetString(Key("Date_", i), RecordDateText(WallClock::Now() - age));
     if (!finalStatus.empty()) PlayerPrefs::SetString(Key("FinalStatus_", i), finalStatus);
   }
 };
@@ -162,7 +163,7 @@ TEST_F(WalletTest, AConfirmedSendTakesTheCoinsAndACancelledOneIsOverwritten) {
   EXPECT_EQ(send.fromAddressTxt->text, own);
   EXPECT_EQ(send.toAddressTxt->text, "ABCDEFGHIJKLMN");
   EXPECT_EQ(send.amtAddressTxt->text, "1.01");
-  EXPECT_EQ(PlayerPrefs::GetString("Date_0"), FormatDate(WallClock::Now()));
+  EXPECT_EQ(PlayerPrefs::GetString("Date_0"), RecordDateText(WallClock::Now()));
   send.CancelTransactiion();
   EXPECT_FALSE(send.confirmScreen->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetInt("TransactionID", 0), 0);
