@@ -81,6 +81,33 @@ TEST_F(WalletTest, FirstOpeningMakesTheAddressOnceAndTheBackButtonPutsTheWalletA
   EXPECT_EQ(PlayerPrefs::GetString("UserAddress"), address);
 }
 
+TEST_F(WalletTest, EverySubScreenClosesWithItsOwnButton) {
+  Load();
+  auto& wallet = Open();
+  struct Case { const char* open; Ref<GameObject> WalletManager_Ovaro::*screen; const char* close; } cases[] = {
+      {"sendBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"depositBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"withdrawBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"recieveBtn", &WalletManager_Ovaro::recieveCoinScreen, "recieveBackBtn"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    Click(c.open);
+    w.Frames(1);
+    EXPECT_TRUE((wallet.*c.screen)->activeSelf());
+    Click(c.close);
+    EXPECT_FALSE((wallet.*c.screen)->activeSelf());
+  }
+  PlayerPrefs::SetInt("UnlockSendFeature", 1);
+  Click("sendBtn");
+  w.Frames(1);
+  Click("sendBackBtn");
+  EXPECT_FALSE(wallet.sendCoinScreen->activeSelf());
+  EXPECT_TRUE(gm().isPopUp);
+  Click("walletBackBtn");
+  EXPECT_FALSE(gm().isPopUp);
+}
+
 TEST_F(WalletTest, SendingOpensFrom25000AndDepositFrom25001) {
   Load();
   auto& wallet = Open();
