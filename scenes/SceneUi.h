@@ -13,19 +13,25 @@ class Text;
 class Image;
 
 namespace ui_palette {
+// Deep enough that white text on any of the colours, and the colours as text on cream, read at 4.5:1.
 inline constexpr glm::vec4 kSky{0.56f, 0.80f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
 inline constexpr glm::vec4 kPanel{0.98f, 0.93f, 0.84f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kGreen{0.42f, 0.80f, 0.45f, 1.0f};
-inline constexpr glm::vec4 kOrange{1.0f, 0.66f, 0.30f, 1.0f};
-inline constexpr glm::vec4 kPink{0.96f, 0.55f, 0.66f, 1.0f};
-inline constexpr glm::vec4 kBlue{0.40f, 0.62f, 0.95f, 1.0f};
-inline constexpr glm::vec4 kPurple{0.66f, 0.52f, 0.90f, 1.0f};
+inline constexpr glm::vec4 kGreen{0.10f, 0.50f, 0.21f, 1.0f};
+inline constexpr glm::vec4 kOrange{0.76f, 0.30f, 0.04f, 1.0f};
+inline constexpr glm::vec4 kPink{0.76f, 0.16f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kBlue{0.16f, 0.42f, 0.86f, 1.0f};
+inline constexpr glm::vec4 kPurple{0.45f, 0.26f, 0.76f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kGrey{0.75f, 0.75f, 0.78f, 1.0f};
 inline constexpr glm::vec4 kInk{0.22f, 0.20f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+/// Relative luminance of a colour (sRGB, alpha ignored), 0 for black to 1 for white.
+float Luminance(glm::vec4 color);
+/// Contrast ratio between two opaque colours, 1 to 21; text wants 4.5 or more on its background.
+float Contrast(glm::vec4 a, glm::vec4 b);
 }  // namespace ui_palette
 
 /// A screen-space canvas root.

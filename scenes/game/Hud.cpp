@@ -52,7 +52,7 @@ GameObject* RoundButton(const std::string& name, Transform* parent, glm::vec2 at
                         void (*icon)(Transform*, glm::vec4), const std::string& caption, std::function<void()> onClick) {
   auto* b = MakeButton(name, parent, at, {100, 100}, color, "", std::move(onClick));
   icon(MakeRect("Icon", b->transform(), {0, 0}, {80, 80})->transform(), color);
-  MakeLabel("Caption", b->transform(), {0, -68}, {150, 32}, caption, 22, kWhite, true);
+  MakeLabel("Caption", b->transform(), {0, -68}, {150, 32}, caption, 22, kInk, true);
   return b;
 }
 
@@ -78,7 +78,7 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   auto* coinBar = MakeRect("CoinBar", coinCanvas->transform(), {0, 575}, {720, 110});
   auto* coinHolder = MakePanel("coinHolder", coinBar->transform(), {232, 0}, {200, 76}, kCream, 38);
   auto* coinIcon = MakePanel("CoinIcon", coinHolder->transform(), {-70, 0}, {56, 56}, kGold, 28);
-  MakeLabel("Glyph", coinIcon->transform(), {0, 0}, {56, 56}, "$", 34, kWhite, true);
+  MakeLabel("Glyph", coinIcon->transform(), {0, 0}, {56, 56}, "$", 34, kInk, true);
   gm->coinTxt = MakeLabel("coinTxt", coinHolder->transform(), {22, 0}, {130, 60}, "100", 36, kInk, true);
   gm->coinHolder = coinHolder;
   gm->targetTransform = coinIcon->transform();

@@ -36,7 +36,7 @@ InputField* Field(const std::string& name, Transform* parent, glm::vec2 at, cons
   auto* text = MakeLabel("Text", box->transform(), {0, 0}, {500, 70}, "", 28, kInk, true);
   text->alignment = TextAnchor::MiddleLeft;
   text->wrap = false;
-  auto* placeholder = MakeLabel("Placeholder", box->transform(), {0, 0}, {500, 70}, hint, 26, kGrey, false);
+  auto* placeholder = MakeLabel("Placeholder", box->transform(), {0, 0}, {500, 70}, hint, 26, {0.42f, 0.42f, 0.47f, 1}, false);  // readable on the white field
   placeholder->alignment = TextAnchor::MiddleLeft;
   field->SetTextComponent(text);
   field->SetPlaceholder(placeholder);
@@ -150,10 +150,10 @@ void BuildBalanceCard(Transform* window, WalletManager_Ovaro* wallet) {
   Ref<WalletManager_Ovaro> w(wallet);
   auto* card = MakePanel("BalanceCard", window, {0, 330}, {600, 200}, kCard, 34);
   Transform* t = card->transform();
-  MakeLabel("BalanceCaption", t, {-150, 66}, {260, 36}, "Total balance", 24, {0.86f, 0.82f, 1, 1}, true);
+  MakeLabel("BalanceCaption", t, {-150, 66}, {260, 36}, "Total balance", 24, {0.92f, 0.90f, 1, 1}, true);
   wallet->balanceTxt = MakeLabel("balanceTxt", t, {-110, 18}, {340, 64}, "", 48, kWhite, true);
   wallet->balanceTxt->alignment = TextAnchor::MiddleLeft;
-  MakeLabel("AvailableCaption", t, {180, 66}, {200, 36}, "Available", 24, {0.86f, 0.82f, 1, 1}, true);
+  MakeLabel("AvailableCaption", t, {180, 66}, {200, 36}, "Available", 24, {0.92f, 0.90f, 1, 1}, true);
   wallet->availBalanceTxt = MakeLabel("availBalanceTxt", t, {180, 18}, {200, 56}, "", 28, kWhite, true);
   auto* plate = MakePanel("AddressPlate", t, {-60, -56}, {440, 60}, {1, 1, 1, 0.18f}, 24);
   wallet->addressTxt = MakeLabel("addressTxt", plate->transform(), {0, 0}, {420, 56}, "", 28, kWhite, true);

@@ -21,7 +21,7 @@ void BuildLoadingBar(Transform* canvas, LoadingScene_Ovaro* loading) {
   bar->type = Image::Type::Filled;
   bar->fillMethod = Image::FillMethod::Horizontal;
   bar->SetFillAmount(0.0f);
-  MakeLabel("LoadingText", canvas, {0, -480}, {520, 50}, "Loading...", 34, kWhite, true);
+  MakeLabel("LoadingText", canvas, {0, -480}, {520, 50}, "Loading...", 34, kInk, true);
 
   loading->cooldown = bar;
 }

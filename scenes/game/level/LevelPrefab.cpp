@@ -321,7 +321,7 @@ Prefab MakeLevelPrefab(LevelData level) {
     text->text = "0%";
     text->fontSize = 40;
     text->bold = true;
-    text->color = {1, 1, 1, 1};
+    text->color = {0.22f, 0.20f, 0.28f, 1.0f};  // dark: the cup is see-through, over a pale sky
     gl->ballScoreTxt = text;
     return root;
   };
