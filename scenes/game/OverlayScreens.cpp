@@ -7,6 +7,7 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LevelGrid.h"
 #include "scenes/game/RaceScreens.h"
+#include "scenes/game/RewardScreens.h"
 
 using namespace ui_palette;
 
@@ -60,7 +61,7 @@ void BuildLevelList(Transform* window) {
 
 void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
-  gm->coinGiftScreen = Screen("coinGiftScreen", canvas, "Gift");
+  BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
   MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backPuzzleView(); });
@@ -68,8 +69,7 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   BuildLevelList(WindowOf(gm->levelMenu));
   MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backLevelMenu(); });
-  gm->walletScreen = Screen("walletScreen", canvas, "Wallet");
-  gm->walletScreen->transform()->localPosition = {0, -1400, 0};  // slides up when opened
+  BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
   FillRaceStartScreen(WindowOf(gm->raceStartScreen));
   MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",

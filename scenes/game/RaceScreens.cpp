@@ -17,7 +17,7 @@
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
-#include "scenes/game/CoinPile.h"
+#include "scenes/game/RewardScreens.h"
 #include "scenes/game/art/RaceArt.h"
 
 using namespace ui_palette;
@@ -208,7 +208,7 @@ void FillRaceEndScreen(GameObject* screen, Transform* canvas, GameManager* gm) {
     if (e) e->ClaimReward();
   }, 44);
   // The race's prize pays 20 coins a coin, so its ten coins add up to the 200 the scripts announce.
-  auto* pile = MakeCoinPile("raceCoinEffect", canvas, gm);
+  auto* pile = BuildCoinPile("raceCoinEffect", canvas, gm, {0, 0});
   pile->isPuzzleCoin = true;
   end->winCoinEffect = pile->gameObject();
 }

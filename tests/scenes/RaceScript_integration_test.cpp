@@ -9,7 +9,7 @@
 TEST(RaceScript, FirstRaceLevelStartsTheRaceAndWinsOnToTheNextLevel) {
   GameRun run("race11");
   run.Prefs([] { PlayerPrefs::SetInt("GameLevel", 10); });
-  const std::string script = "wait 12\nclick startBtn\n" + GameRun::SolutionSteps(11) +
+  const std::string script = "wait 12\nclick closeDailyBtn\nclick startBtn\n" + GameRun::SolutionSteps(11) +
                              "wait 7\nclick claimBtn\nwait 4\n";
   ASSERT_EQ(run.Play(script, 40), 0) << run.output();
 
@@ -32,7 +32,7 @@ TEST(RaceScript, LastRaceLevelEndsOnTheResultWhoseClaimLeadsToTheWinScreen) {
     PlayerPrefs::SetInt("RaceLevel", 9);
     PlayerPrefs::SetInt("RaceData", 0);
   });
-  const std::string script = "wait 12\n" + GameRun::SolutionSteps(20) +
+  const std::string script = "wait 12\nclick closeDailyBtn\n" + GameRun::SolutionSteps(20) +
                              "wait 5\nclick raceClaimBtn\nwait 5\nclick claimBtn\nwait 4\n";
   ASSERT_EQ(run.Play(script, 50), 0) << run.output();
 
@@ -45,5 +45,7 @@ TEST(RaceScript, LastRaceLevelEndsOnTheResultWhoseClaimLeadsToTheWinScreen) {
     EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 20);
     EXPECT_FALSE(PlayerPrefs::HasKey("RaceLevel"));
     EXPECT_FALSE(PlayerPrefs::HasKey("RaceData"));
+    // 100 to start with, the race's 200 and the level's own coins.
+    EXPECT_GT(PlayerPrefs::GetInt("Coins"), 300);
   });
 }
