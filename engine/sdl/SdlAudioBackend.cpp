@@ -46,11 +46,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   bool opened = false;
   {
     QuietStderr quiet;
-    opened = SdlStart(SDL_INIT_AUDIO, "audio");
-    if (opened && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      opened = false;
-      SdlStop(SDL_INIT_AUDIO);
-    }
+    // A failed open leaves the subsystem started: quitting it after a failed open waits about a tenth
+    // of a second on the drivers' threads, and the process ends it anyway.
+    opened = SdlStart(SDL_INIT_AUDIO, "audio") && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!opened) {
     Log::Warning(std::string("audio: no sound device, playing without sound (") + Mix_GetError() + ")");
