@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/levels/pin/GameLevel_Ovaro.h"
 
 namespace {
 
@@ -33,17 +34,24 @@ glm::vec2 BoardFraming::Band() {
 }
 
 void BoardFraming::Frame() {
+  const LevelRect* area = &board;
+  if (auto* level = GameLevel_Ovaro::Instance.get())
+    if (auto* outline = level->gameObject()->GetComponent<BoardOutline>()) area = &outline->area;
+  Frame(*area);
+}
+
+void BoardFraming::Frame(const LevelRect& area) {
   auto* cam = gameObject()->GetComponent<Camera>();
   if (!cam) return;
   const glm::vec2 band = Band();
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const float bandHeight = std::max(1.0f, band.y - band.x);
   const float bandWidth = std::max(1.0f, static_cast<float>(Screen::width) - 2.0f * margin * scale);
-  const glm::vec2 size = glm::max(board.size(), glm::vec2(0.01f));
+  const glm::vec2 size = glm::max(area.size(), glm::vec2(0.01f));
   const float pixelsPerUnit = std::min(bandHeight / size.y, bandWidth / size.x);
   cam->orthographicSize = static_cast<float>(Screen::height) / (2.0f * pixelsPerUnit);
   // The screen's middle row is the camera's; the band's middle must show the board's middle.
   const float bandMiddle = (band.x + band.y) * 0.5f;
-  const glm::vec2 c = board.center();
+  const glm::vec2 c = area.center();
   cam->transform()->localPosition = {c.x, c.y - (bandMiddle - Screen::height * 0.5f) / pixelsPerUnit, -10.0f};
 }

@@ -10,9 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/game/level/LevelData.h"
 
+/// On a level's root: the world area the level shows at its start (walls, pins with their handles,
+/// balls, the cup and its tick), so the camera frames that level's own outline.
+class BoardOutline : public Component {
+ public:
+  LevelRect area;
+};
+
 class BoardFraming : public Behaviour {
  public:
-  LevelRect board;                      ///< world area to show whole
+  LevelRect board;                      ///< world area to show whole when the level has no outline
   Ref<Canvas> canvas;                   ///< the HUD's canvas
   std::vector<Ref<RectTransform>> above;  ///< HUD parts along the top; the board stays below the lowest shown
   std::vector<Ref<RectTransform>> below;  ///< HUD parts along the bottom; the board stays above them
@@ -20,8 +27,10 @@ class BoardFraming : public Behaviour {
 
   void Start() override { Frame(); }
   void LateUpdate() override { Frame(); }
-  /// Places the camera now.
+  /// Places the camera now, around the playing level's outline (else `board`).
   void Frame();
+  /// Places the camera around `area`: as large as the free band allows, centred in it.
+  void Frame(const LevelRect& area);
   /// The free band in screen pixels: {bottom, top}.
   [[nodiscard]] glm::vec2 Band();
 };

@@ -78,7 +78,7 @@ const std::vector<std::shared_ptr<PlayerRaceScriptableObject>>& RacerRecords() {
 /// A racer's face: a round token with its name; the badge sits on its shoulder.
 GameObject* RacerToken(Transform* parent, const Racer& look, Image*& badge) {
   auto* token = MakePanel("Token", parent, {kTrackStart, 2}, {50, 50}, look.color, 25);
-  MakePanel("Rim", token->transform(), {0, 0}, {42, 42}, glm::mix(look.color, kWhite, 0.25f), 21);
+  MakePanel("Rim", token->transform(), {0, 0}, {42, 42}, glm::mix(look.color, glm::vec4(0, 0, 0, 1), 0.15f), 21);
   MakeLabel("Name", token->transform(), {0, 0}, {50, 40}, look.name, std::string(look.name).size() > 1 ? 17.0f : 24.0f, kWhite, true);
   auto* b = MakeRect("Badge", token->transform(), {20, 24}, {30, 30});
   badge = b->AddComponent<Image>();
@@ -173,7 +173,7 @@ void FillRaceStartScreen(Transform* window) {
   for (int i = 0; i < kRacers; ++i) {
     const auto& look = kRacerLook[static_cast<std::size_t>(i)];
     auto* token = MakePanel("Racer", row->transform(), {-220.0f + 110.0f * i, 0}, {92, 92}, look.color, 46);
-    MakePanel("Rim", token->transform(), {0, 0}, {78, 78}, glm::mix(look.color, kWhite, 0.25f), 39);
+    MakePanel("Rim", token->transform(), {0, 0}, {78, 78}, glm::mix(look.color, glm::vec4(0, 0, 0, 1), 0.15f), 39);
     MakeLabel("Name", token->transform(), {0, 0}, {92, 60}, look.name, i == 0 ? 30.0f : 40.0f, kWhite, true);
   }
   MakeLabel("Line1", window, {0, 40}, {580, 60}, "Race four rivals to the finish!", 32, kInk, true);

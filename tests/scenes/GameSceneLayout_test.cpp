@@ -20,6 +20,7 @@
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
 #include "scenes/game/PinReach.h"
+#include "scenes/game/BoardFraming.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -61,8 +62,17 @@ class GameSceneLayout : public ::testing::Test {
     const float top = ScreenRectOf(lowestTop).y;
     const float bottom = ScreenRectOf("levelMenuBtn").max().y;
     ASSERT_LT(bottom, top) << what;
+    auto* framing = cam->gameObject()->GetComponent<BoardFraming>();
+    ASSERT_NE(framing, nullptr);
     for (std::size_t i = 0; i < Shipped().size(); ++i) {
       const LevelRect b = LevelBounds(Shipped()[i]);
+      framing->Frame(b);
+      // Framed as large as the band allows: it touches the band's sides or its top and bottom.
+      const glm::vec2 lo(cam->WorldToScreenPoint({b.min, 0.0f})), hi(cam->WorldToScreenPoint({b.max, 0.0f}));
+      const glm::vec2 band = framing->Band();
+      const float fillsWidth = (hi.x - lo.x) / static_cast<float>(Screen::width);
+      const float fillsHeight = (hi.y - lo.y) / (band.y - band.x);
+      ASSERT_GT(std::max(fillsWidth, fillsHeight), 0.9f) << what << ": level " << i + 1;
       for (glm::vec2 corner : {b.min, b.max, glm::vec2(b.min.x, b.max.y), glm::vec2(b.max.x, b.min.y)}) {
         const glm::vec3 s = cam->WorldToScreenPoint({corner, 0.0f});
         ASSERT_LT(s.y, top) << what << ": level " << i + 1 << " reaches into the top of the HUD";

@@ -19,7 +19,9 @@ void RaceEndScreen_Ovaro::setPlayerPlace(int no, int playerReward) {
   // Fourth and fifth place have no trophy or text: the screen keeps what it showed.
   if (no < 0 || no > 2) return;
   rankTrophy->sprite = rankTrophySprites.at(static_cast<std::size_t>(no));
-  rewardTxt->text = "+" + std::to_string(playerReward);
+  // Built in place: GCC 12 at -O3 takes "+" + text for an overlapping copy and stops the release build.
+  rewardTxt->text = std::to_string(playerReward);
+  rewardTxt->text.insert(rewardTxt->text.begin(), '+');
   playerPlaceTxt->text = kPlaces[static_cast<std::size_t>(no)];
 }
 

@@ -20,6 +20,7 @@
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/levels/pin/Tag.h"
+#include "scenes/game/BoardFraming.h"
 #include "scenes/game/level/BoardLooks.h"
 #include "scenes/game/level/HandTap.h"
 #include "scenes/game/level/LevelLook.h"
@@ -171,6 +172,7 @@ Prefab MakeLevelPrefab(LevelData level) {
     const auto& look = LevelLook::Get();
     GameObject* root = GameObject::Create(level.name.empty() ? "Level" : level.name, parent);
     auto* gl = root->AddComponent<GameLevel_Ovaro>();
+    root->AddComponent<BoardOutline>()->area = LevelBounds(level);
     gl->isTutorial = level.tutorial;
     gl->isHardLevel = level.hard;
     gl->levelTime = level.time;
