@@ -96,6 +96,14 @@ SimulatedAdNetwork& SimulatedAdNetwork::Current() { return Engine::Current().Get
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   for (auto& [id, ad] : ads_)
     if (ad.audioHeld) AudioListener::SetPause(ad.audioWasPaused);
+  // Listeners may own ads whose destructors call back in here: let them find nothing.
+  auto doomed = std::move(ads_);
+  ads_.clear();
+  pending_.clear();
+}
+
+void SimulatedAdNetwork::Post(std::function<void()> call, double delay) {
+  pending_.push_back({Time::unscaledTime + delay, {}, std::move(call)});
 }
 
 void SimulatedAdNetwork::Record(const std::string& what, const SimulatedAdRequest& r) {
@@ -237,7 +245,7 @@ void SimulatedAdNetwork::Destroy(AdId id) {
   if (ad.overlay) ::Destroy(ad.overlay.get());
   if (ad.audioHeld) AudioListener::SetPause(ad.audioWasPaused);
   if (showing_ == id) showing_ = 0;
-  std::erase_if(pending_, [id](const Pending& p) { return p.event.ad == id; });
+  std::erase_if(pending_, [id](const Pending& p) { return !p.call && p.event.ad == id; });
   ads_.erase(it);
 }
 
@@ -321,6 +329,10 @@ void SimulatedAdNetwork::EarlyFrame() {
   pending_.erase(split, pending_.end());
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
   for (const Pending& p : due) {
+    if (p.call) {
+      Engine::Guard("ads: an SDK callback", p.call);
+      continue;
+    }
     auto it = ads_.find(p.event.ad);
     if (it == ads_.end()) continue;  // destroyed by an earlier listener this frame
     if (p.event.type == AdEventType::Loaded) it->second.state = State::Loaded;

@@ -119,6 +119,9 @@ class SimulatedAdNetwork : public EngineSystem {
   void ShowBanner(AdId id);
   void HideBanner(AdId id);
   void Destroy(AdId id);
+  /// Runs `call` on the main thread after `delay` seconds (at the earliest next frame): for an SDK's
+  /// own callbacks that belong to no ad, such as the end of its initialisation.
+  void Post(std::function<void()> call, double delay = 0);
 
   // The player's (or a script's) hands on the ad.
   /// Closes the full-screen ad on screen; false when there is none.
@@ -156,6 +159,7 @@ class SimulatedAdNetwork : public EngineSystem {
   struct Pending {
     double at;
     SimulatedAdEvent event;
+    std::function<void()> call;  ///< a posted call instead of an ad's event
   };
 
   void Queue(AdId id, double delay, SimulatedAdEvent event);

@@ -13,4 +13,6 @@ class YandexMobileAdsBanner_Ovaro : public Behaviour {
   std::string YandexBannerId;
 
   void Awake() override;
+  /// Asks the network for an ad; what it answers is not handled yet.
+  void LoadBanner();
 };

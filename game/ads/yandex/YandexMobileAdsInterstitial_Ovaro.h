@@ -14,5 +14,7 @@ class YandexMobileAdsInterstitial_Ovaro : public Behaviour {
   std::string YandexInterId;
 
   void Awake() override;
+  /// Asks the network for an ad; what it answers is not handled yet.
+  void LoadInterstitial();
   void ShowInterstitial();
 };

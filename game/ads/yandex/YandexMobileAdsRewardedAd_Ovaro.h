@@ -14,5 +14,7 @@ class YandexMobileAdsRewardedAd_Ovaro : public Behaviour {
   std::string YandexRewadadsId;
 
   void Awake() override;
+  /// Asks the network for an ad; what it answers is not handled yet.
+  void LoadRewardedAd();
   void ShowRewardedAd();
 };
