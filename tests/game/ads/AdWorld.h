@@ -11,6 +11,7 @@
 #include "game/ads/yandex/YandexMobileAdsBanner_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
+#include "game/services/AppMetEvents_Ovaro.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 
 class AdWorld {
@@ -23,6 +24,7 @@ class AdWorld {
     yandexInter = go->AddComponent<YandexMobileAdsInterstitial_Ovaro>();
     yandexReward = go->AddComponent<YandexMobileAdsRewardedAd_Ovaro>();
     yandexBanner = go->AddComponent<YandexMobileAdsBanner_Ovaro>();
+    GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();
     ads->showaAd = ads->PreLoad = ads->appopenshow = "true";
     ads->Adtype = adtype;
     google->AppOpenId = "google-app-open";
