@@ -29,9 +29,10 @@
 // A network or kind without its own block uses "adNetwork.default".
 //
 // Headless, a full-screen ad closes by itself after showSeconds; in the window the player closes it.
-// Game audio is held while a full-screen or rewarded ad is on screen (audio ads leave the game's sound
-// to the caller, whose rules say when it pauses). Times count real frame time, so an ad keeps running
-// while the game's time scale is 0.
+// While a full-screen or rewarded ad is on screen the game is in the background, as on a phone: its
+// audio is held and its time scale is 0 (game-time waits, tweens, physics and level timers stand
+// still), both given back when the ad closes. Audio ads leave the game running and its sound to the
+// caller, whose rules say when it pauses. The network's own times count real frame time.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -153,6 +154,7 @@ class SimulatedAdNetwork : public EngineSystem {
     bool impressionMade = false;
     bool audioHeld = false;
     bool audioWasPaused = false;
+    float timeScaleBefore = 1;
     Ref<GameObject> overlay;
     Ref<Text> countdown;
   };
@@ -165,6 +167,8 @@ class SimulatedAdNetwork : public EngineSystem {
   void Queue(AdId id, double delay, SimulatedAdEvent event);
   void Record(const std::string& what, const SimulatedAdRequest& r);
   void Finish(AdId id);
+  /// Gives the game back its sound and its clock.
+  void Release(Ad& ad);
   void Tick(AdId id, Ad& ad);
   std::map<std::string, FillRule>::iterator RuleFor(const SimulatedAdRequest& r, std::string& error);
 

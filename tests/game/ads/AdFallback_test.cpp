@@ -50,19 +50,25 @@ double Trigger(AdWorld& w, const Row& row) {
     return at;
   }
   Load(w, network, row.kind);
-  w.world.Run(0.05);
-  Show(w, network, row.kind);
-  w.world.Run(0.05);
-  EXPECT_TRUE(AdWorld::Network().fullScreenShowing()) << "the ad to close or show again is on screen";
-  const double at = Time::unscaledTime;
   if (event == "closed") {
+    w.world.Run(0.05);
+    Show(w, network, row.kind);
+    w.world.Run(0.05);
+    EXPECT_TRUE(AdWorld::Network().fullScreenShowing()) << "the ad to close is on screen";
+    const double at = Time::unscaledTime;
     AdWorld::Network().CloseShowing();
-  } else {
-    // The ad on screen is shown a second time, which the SDK refuses.
-    if (row.kind == "interstitial") w.google->_interstitialAd->Show();
-    if (row.kind == "rewarded") w.google->_rewardedAd->Show([](const GoogleMobileAds::Reward&) {});
-    if (row.kind == "appOpen") w.google->appOpenAd->Show();
+    return at;
   }
+  // Failed to show: an Audience Network ad of another kind is on screen, so the SDK refuses this one.
+  const std::string blocker = row.kind == "rewarded" ? "interstitial" : "rewarded";
+  Load(w, "audience", blocker);
+  w.world.Run(0.05);
+  Show(w, "audience", blocker);
+  w.world.Run(0.05);
+  const double at = Time::unscaledTime;
+  Show(w, network, row.kind);
+  w.world.Run(1.0 / 60);
+  AdWorld::Network().CloseShowing();
   return at;
 }
 
@@ -97,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"interstitial", "audience closed", "1", "google", 0}, Row{"interstitial", "audience closed", "2", "audience", 0},
         Row{"interstitial", "audience closed", "3", "audience", 0}, Row{"interstitial", "google load failed", "1", "audience", 3},
         Row{"interstitial", "google load failed", "3", "audience", 3},
-        Row{"interstitial", "google failed to show", "1", "google", 3}, Row{"interstitial", "google closed", "1", "google", 0},
+        Row{"interstitial", "google failed to show", "3", "google", 3}, Row{"interstitial", "google closed", "1", "google", 0},
         Row{"interstitial", "google closed", "2", "audience", 0}, Row{"interstitial", "google closed", "3", "", 0},
         // rewarded
         Row{"rewarded", "audience load failed", "1", "google", 3}, Row{"rewarded", "audience load failed", "2", "google", 3},
         Row{"rewarded", "audience load failed", "3", "yandex", 3}, Row{"rewarded", "audience load failed", "", "", 0},
         Row{"rewarded", "audience closed", "1", "google", 0}, Row{"rewarded", "audience closed", "2", "audience", 0},
         Row{"rewarded", "audience closed", "3", "audience", 0}, Row{"rewarded", "google load failed", "2", "audience", 3},
-        Row{"rewarded", "google failed to show", "1", "google", 3}, Row{"rewarded", "google closed", "1", "google", 0},
+        Row{"rewarded", "google failed to show", "3", "google", 3}, Row{"rewarded", "google closed", "1", "google", 0},
         Row{"rewarded", "google closed", "2", "audience", 0}, Row{"rewarded", "google closed", "3", "", 0},
         // banner
         Row{"banner", "audience load failed", "1", "google", 3}, Row{"banner", "audience load failed", "2", "google", 3},
