@@ -71,9 +71,12 @@ class AdFacadeTest : public testing::Test {
         shown = calls[i].network + " " + calls[i].kind;
         ++count;
       }
+    // The Yandex adapters, asked while they hold no ad, answer with their not-ready line.
+    const std::map<std::string, std::string> yandexAsked{{"Interstitial is not ready yet", "yandex interstitial"},
+                                                         {"RewardedAd is not ready yet", "yandex rewarded"}};
     for (const auto& line : world.log().lines())
-      if (line.text.rfind("ads: Yandex", 0) == 0) {
-        shown = line.text.find("Rewarded") != std::string::npos ? "yandex rewarded" : "yandex interstitial";
+      if (auto it = yandexAsked.find(line.text); it != yandexAsked.end()) {
+        shown = it->second;
         ++count;
       }
     shownBefore = calls.size();
