@@ -99,8 +99,7 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   gm->hardLevelLabel = hard;
   gm->levelTimerTxt = MakeLabel("levelTimerTxt", canvas, {150, 432}, {260, 50}, "", 30, kInk, true);
 
-  // Above the strip at the bottom that a banner ad takes (100 canvas units).
-  auto* side = MakeRect("SideButtons", canvas, {0, -440}, {720, 100});
+  auto* side = MakeRect("SideButtons", canvas, {0, -540}, {720, 100});
   auto* s = side->transform();
   gm->puzzleBtn = RoundButton("puzzleBtn", s, {-270, 0}, kPurple, PuzzleIcon, "Puzzle", [g] { if (g) g->showPuzzleView(); });
   RoundButton("giftBtn", s, {-135, 0}, kPink, GiftIcon, "Gift", [g] { if (g) g->ShowGiftScreen(); });
