@@ -34,14 +34,12 @@ std::string Key(const std::string& prefix, int index) { return prefix + std::to_
 std::string DisplayAmount(long long coins) {
   const bool negative = coins < 0;
   const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(coins) : coins;
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
   const unsigned cents = static_cast<unsigned>(magnitude % 100);
-  if (cents == 0) return text;
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02u", cents);
-  text += '.';
-  text += digits[0];
-  if (digits[1] != '0') text += digits[1];
+  char text[32];
+  // Whole hundreds print bare, tens of cents with one digit, the rest with two.
+  if (cents == 0) std::snprintf(text, sizeof text, "%s%llu", negative ? "-" : "", magnitude / 100);
+  else if (cents % 10 == 0) std::snprintf(text, sizeof text, "%s%llu.%u", negative ? "-" : "", magnitude / 100, cents / 10);
+  else std::snprintf(text, sizeof text, "%s%llu.%02u", negative ? "-" : "", magnitude / 100, cents);
   return text;
 }
 
