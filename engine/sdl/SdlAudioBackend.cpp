@@ -22,7 +22,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (!SdlStart(SDL_INIT_AUDIO, "audio")) return nullptr;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("sdl: cannot open the audio device: ") + Mix_GetError());
-    SdlStop(SDL_INIT_AUDIO);
+    // Left started: quitting the audio subsystem after a failed open waits about a tenth of a second
+    // on the drivers' threads, and the process ends it anyway.
     return nullptr;
   }
   int frequency = 0, channels = 0;
