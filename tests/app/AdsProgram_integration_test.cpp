@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -24,6 +25,10 @@ class AdsProgram : public testing::Test {
     EXPECT_TRUE(backend.ready());
     EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
     PlayerPrefs::SetInt("GameLevel", 20);
+    // Today's daily reward is claimed, so no calendar holds the hard level's countdown.
+    PlayerPrefs::SetInt("DailyRewardsLastDay", 1);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(now.count()));
     PlayerPrefs::Close();
   }
 
@@ -61,8 +66,9 @@ class AdsProgram : public testing::Test {
   DevBackendProcess backend;
 };
 
-// The lose screen is open by then: loading, the app-open ad, the level's 10 s and the 2-s delay.
-const std::string kUntilLost = "wait 30\n";
+// The lose screen is open by then, and waits: loading (at most its 15-s limit), the app-open ad, the
+// level's 10 s and the 2-s delay.
+const std::string kUntilLost = "wait 45\n";
 }  // namespace
 
 TEST_F(AdsProgram, LoadingEndsOnAnAppOpenAdAndSkipLevelPaysTheNextLevelAfterARewardedAd) {
