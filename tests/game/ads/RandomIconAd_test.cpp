@@ -122,3 +122,36 @@ TEST(RandomIconAd, APaidSurpriseFliesItsCoinsToTheBalanceOncePerLevel) {
   w.LoadScene(1);
   EXPECT_TRUE(RandomIconAd_Ovaro::Instance->gameObject()->activeSelf());
 }
+
+TEST(RandomIconAd, TheRewardedAdsRewardPaysTheSurpriseThroughThePile) {
+  TestWorld w;
+  w.LoadScene(0);
+  w.LoadScene(1);
+  PlayerPrefs::SetInt("GmNoAd", 1);  // rewarded requests pay at once, without an ad
+  const int before = GlobalValues_Ovaro::Coins();
+  auto& ui = w.engine().GetSystem<UiSystem>();
+  ASSERT_TRUE(UiSystem::Click(ui.FindButtonByName("RandomIconAd")));
+  w.Step(0.2);
+  auto& ads = *AdManager_Ovaro::instance;
+  EXPECT_TRUE(ads.isRandomSurpriseClaim);
+  EXPECT_FALSE(ads.isSurpriseCoins);
+  EXPECT_FALSE(GameManager::Instance->isPopUp);
+  EXPECT_FALSE(RandomIconAd_Ovaro::Instance->gameObject()->activeSelf());
+  ASSERT_EQ(w.Events("RewardAds_Watch").size(), 1u);
+  w.Step(2.5);
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), before + RandomIconAd_Ovaro::Instance->coinRewards);
+
+  // With the icon gone the branch ends at it, logged; the claim is marked and the level let go.
+  ads.isRandomSurpriseClaim = false;
+  Destroy(RandomIconAd_Ovaro::Instance->gameObject());
+  w.Frames(1);
+  ads.resetBools();
+  ads.isSurpriseCoins = true;
+  GameManager::Instance->isPopUp = true;
+  ads.Reward("rt");
+  w.Step(0.2);
+  EXPECT_TRUE(ads.isRandomSurpriseClaim);
+  EXPECT_FALSE(GameManager::Instance->isPopUp);
+  EXPECT_TRUE(ads.isSurpriseCoins);
+  EXPECT_EQ(w.Events("RewardAds_Watch").size(), 1u);
+}
