@@ -51,7 +51,7 @@ void BuildReviewPrompt(Transform* canvas, LoadingScene_Ovaro* scene) {
   auto* prompt = MakeFullScreen("PopUpReview", canvas, kShade);
   auto* window = MakePanel("Window", prompt->transform(), {0, 0}, {600, 560}, kPanel, 36);
   auto* w = window->transform();
-  MakeLabel("Title", w, {0, 200}, {540, 70}, "Enjoying Pin Pull?", 46, kInk, true);
+  MakeLabel("Title", w, {0, 175}, {540, 70}, "Enjoying Pin Pull?", 46, kInk, true);  // clear of the close button in the corner
   MakeLabel("Message", w, {0, 120}, {520, 80}, "Tap a star to rate us!", 32, kInk);
 
   for (int i = 0; i < 5; ++i) {
@@ -77,7 +77,7 @@ void BuildReviewPrompt(Transform* canvas, LoadingScene_Ovaro* scene) {
     loading->Logreview("Submit");
     loading->submitreview();
   });
-  MakeButton("CloseButton", w, {250, 230}, {64, 64}, kPink, "X", [loading] {
+  MakeButton("CloseButton", w, {262, 242}, {56, 56}, kPink, "X", [loading] {
     if (!loading) return;
     loading->Logreview("Close");
     loading->CancelReview();

@@ -52,8 +52,8 @@ TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) 
   {
     Png png(Shoot(*window, "gift_screen.png"));
     ASSERT_NE(png.s, nullptr);
-    EXPECT_TRUE(Near(AtCanvas(png, -200, 400), 245, 140, 168)) << "the ribbon";
-    EXPECT_TRUE(Near(AtCanvas(png, -150, -225), 107, 204, 115)) << "the Open Gift button";
+    EXPECT_TRUE(Near(AtCanvas(png, -200, 400), 194, 41, 92)) << "the ribbon";  // ui_palette::kPink
+    EXPECT_TRUE(Near(AtCanvas(png, -150, -225), 26, 128, 54)) << "the Open Gift button";  // ui_palette::kGreen
   }
   gm.coinGiftScreen->SetActive(false);
   gm.isPopUp = false;
