@@ -17,6 +17,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,8 @@ void PlatformSession::Attach(Engine& engine) {
   }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
+  // A player in the window closes ads; a headless run lets each close by itself.
+  engine.GetSystem<SimulatedAdNetwork>().SetPlayerCloses(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
   // The game scene installs the collider picker; none is left behind once the engine goes.

@@ -73,6 +73,13 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     } else if (verb == "key") {
       s.kind = ScriptStep::Kind::Key;
       s.target = arg;
+    } else if (verb == "ad") {
+      s.kind = ScriptStep::Kind::Ad;
+      s.target = arg;
+      if (arg != "close" && arg != "click" && arg != "click banner") {
+        fail("ad needs close, click or click banner");
+        return {};
+      }
     } else if (verb == "screenshot") {
       s.kind = ScriptStep::Kind::Screenshot;
       s.target = arg;
@@ -119,6 +126,7 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
+      case ScriptStep::Kind::Ad: why = actions_->Ad(s.target); break;
       case ScriptStep::Kind::Wait:
       case ScriptStep::Kind::WaitReal: break;
     }
@@ -131,7 +139,7 @@ void ScriptRunner::EarlyFrame() {
     }
     // Each of these needs a frame for its release before the next step.
     if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click ||
-        s.kind == ScriptStep::Kind::Key)
+        s.kind == ScriptStep::Kind::Key || s.kind == ScriptStep::Kind::Ad)
       return;
   }
 }

@@ -9,6 +9,9 @@
 //   press 120 640            ...or at a screen point (pixels, origin top-left)
 //   key space                a key going down this frame
 //   screenshot shot.png      windowed runs only
+//   ad close                 closes the full-screen ad on screen (a rewarded one before it pays, if early)
+//   ad click                 taps the full-screen ad on screen, or else the banner
+//   ad click banner          taps the banner
 //
 // A step that cannot be done stops the run with exit code 4 and a message naming the line.
 #include <memory>
@@ -19,7 +22,7 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot, Ad };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
@@ -44,6 +47,8 @@ class ScriptActions {
   virtual std::string PressAt(float x, float y) = 0;
   virtual std::string Key(const std::string& key) = 0;
   virtual std::string Screenshot(const std::string& path) = 0;
+  /// "close", "click" or "click banner" on the simulated ad network's ad.
+  virtual std::string Ad(const std::string& /*what*/) { return "this run has no ad network"; }
   /// Called every frame before the next step, e.g. to finish a press with its release.
   virtual void Tick() {}
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -73,6 +74,13 @@ class GameScriptActions : public ScriptActions {
   std::string Screenshot(const std::string& path) override {
     if (!ScreenshotHook()) return "screenshots need a window";
     return ScreenshotHook()(path);
+  }
+
+  std::string Ad(const std::string& what) override {
+    auto& network = SimulatedAdNetwork::Current();
+    if (what == "close") return network.CloseShowing() ? "" : "no full-screen ad is showing to close";
+    if (what == "click banner") return network.ClickBanner() ? "" : "no banner is showing to click";
+    return network.ClickShowing() ? "" : "no ad is showing to click";
   }
 
   void Tick() override {
