@@ -83,6 +83,13 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     } else if (verb == "screenshot") {
       s.kind = ScriptStep::Kind::Screenshot;
       s.target = arg;
+    } else if (verb == "app") {
+      s.kind = ScriptStep::Kind::AppState;
+      s.target = arg;
+      if (arg != "background" && arg != "foreground") {
+        fail("app needs background or foreground");
+        return {};
+      }
     } else {
       fail("unknown step \"" + verb + "\"");
       return {};
@@ -127,6 +134,7 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
       case ScriptStep::Kind::Ad: why = actions_->Ad(s.target); break;
+      case ScriptStep::Kind::AppState: Engine::Current().SetApplicationInBackground(s.target == "background"); break;
       case ScriptStep::Kind::Wait:
       case ScriptStep::Kind::WaitReal: break;
     }

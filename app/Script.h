@@ -12,6 +12,7 @@
 //   ad close                 closes the full-screen ad on screen (a rewarded one before it pays, if early)
 //   ad click                 taps the full-screen ad on screen, or else the banner
 //   ad click banner          taps the banner
+//   app background           the app leaves the screen (as a phone's home button), `app foreground` is its return
 //
 // A step that cannot be done stops the run with exit code 4 and a message naming the line.
 #include <memory>
@@ -22,7 +23,7 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot, Ad };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot, Ad, AppState };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;

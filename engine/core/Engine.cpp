@@ -411,9 +411,20 @@ void Engine::RunFrames(int count, float frameDelta) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnApplicationPause", [&] { s->OnApplicationPause(paused); });
   ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
   ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+}
+
+void Engine::SetApplicationInBackground(bool background) {
+  if (background) {
+    SetApplicationFocus(false);
+    SetApplicationPaused(true);
+  } else {
+    SetApplicationPaused(false);
+    SetApplicationFocus(true);
+  }
 }

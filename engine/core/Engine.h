@@ -39,6 +39,8 @@ class EngineSystem {
   /// Called before the objects of the old scene are destroyed by a scene load.
   virtual void OnSceneUnloading() {}
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
+  /// The app went to the background (true) or came back (false), before behaviours hear it.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 using Prefab = std::function<GameObject*(Transform* parent)>;
@@ -112,6 +114,8 @@ class Engine {
   /// Tells every active behaviour the app was paused or resumed, or lost or got focus.
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
+  /// Leaving the app: focus goes, then it pauses; coming back: it resumes, then focus returns.
+  void SetApplicationInBackground(bool background);
   void RequestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
   [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
   [[nodiscard]] int exitCode() const noexcept { return exitCode_; }

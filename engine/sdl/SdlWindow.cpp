@@ -108,15 +108,7 @@ void SdlWindow::PumpEvents() {
 void SdlWindow::SetFocus(bool focused) {
   if (focused == focused_ || !Engine::HasCurrent()) return;
   focused_ = focused;
-  // As on a phone: leaving pauses after losing focus; coming back resumes before focus returns.
-  auto& engine = Engine::Current();
-  if (focused) {
-    engine.SetApplicationPaused(false);
-    engine.SetApplicationFocus(true);
-  } else {
-    engine.SetApplicationFocus(false);
-    engine.SetApplicationPaused(true);
-  }
+  Engine::Current().SetApplicationInBackground(!focused);
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
@@ -131,9 +123,11 @@ void SdlWindow::Handle(const SDL_Event& e) {
           SyncScreenSize();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
           SetFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
           SetFocus(false);
           break;
         default:

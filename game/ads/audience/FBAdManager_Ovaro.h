@@ -19,6 +19,8 @@ class FBAdManager_Ovaro : public Behaviour {
 
   void Awake() override;
   void FBLoadsads();
+  void LoadInterstitial();
+  void LoadRewardedVideo();
   void ShowInterstitial();
   void ShowRewardedVideo(const std::string& placement);
 };

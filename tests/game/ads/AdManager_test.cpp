@@ -32,9 +32,16 @@ class AdFacadeTest : public testing::Test {
   std::string Shown() {
     std::string shown;
     int count = 0;
+    // The Yandex adapters, asked while they hold no ad, answer with their not-ready line.
+    const std::map<std::string, std::string> yandexAsked{
+        {"Interstitial is not ready yet", "YandexMobileAdsInterstitial_Ovaro.ShowInterstitial"},
+        {"RewardedAd is not ready yet", "YandexMobileAdsRewardedAd_Ovaro.ShowRewardedAd"}};
     for (const auto& line : world.log().lines())
       if (line.text.rfind("ads: ", 0) == 0) {
         shown = line.text.substr(5);
+        ++count;
+      } else if (auto it = yandexAsked.find(line.text); it != yandexAsked.end()) {
+        shown = it->second;
         ++count;
       }
     world.log().Clear();
