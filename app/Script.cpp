@@ -73,6 +73,12 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     } else if (verb == "key") {
       s.kind = ScriptStep::Kind::Key;
       s.target = arg;
+    } else if (verb == "type" || verb == "expect") {
+      s.kind = verb == "type" ? ScriptStep::Kind::Type : ScriptStep::Kind::Expect;
+      const std::string r = Trim(rest);
+      const auto gap = r.find_first_of(" \t");
+      s.target = r.substr(0, gap);
+      s.text = gap == std::string::npos ? "" : Argument(r.substr(gap + 1));
     } else if (verb == "ad") {
       s.kind = ScriptStep::Kind::Ad;
       s.target = arg;
@@ -132,6 +138,8 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::Press: why = actions_->PressObject(s.target); break;
       case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
+      case ScriptStep::Kind::Type: why = actions_->Type(s.target, s.text); break;
+      case ScriptStep::Kind::Expect: why = actions_->Expect(s.target, s.text); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
       case ScriptStep::Kind::Ad: why = actions_->Ad(s.target); break;
       case ScriptStep::Kind::AppState: Engine::Current().SetApplicationInBackground(s.target == "background"); break;

@@ -14,4 +14,9 @@ class NewNotificationManager : public Behaviour {
   void CheckDailyRewardsNotifications();
   /// Recomputes every reminder of transaction `ID`.
   void CalculateNotifications(int ID);
+  /// Schedules the daily-reward reminder `hours` ahead.
+  void DailyRewards(int hours);
+
+  /// Runs the game controller's pass over the stored wallet transactions.
+  void Start() override;
 };

@@ -15,6 +15,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameSounds.h"
 #include "scenes/game/LevelObjects.h"
+#include "scenes/game/RewardScreens.h"
 
 void BuildSoundManager() {
   auto* go = GameObject::Create("SoundManager");
@@ -86,4 +87,5 @@ void BuildGameScene() {
   BuildHud(canvas->transform(), gm);
   BuildLevelObjects(sceneRoot->transform(), canvas->transform());
   BuildOverlayScreens(canvas->transform(), gm);
+  BuildDailyRewardScreen(canvas->transform(), gm);
 }

@@ -6,6 +6,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LevelGrid.h"
+#include "scenes/game/RewardScreens.h"
 
 using namespace ui_palette;
 
@@ -59,7 +60,7 @@ void BuildLevelList(Transform* window) {
 
 void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
-  gm->coinGiftScreen = Screen("coinGiftScreen", canvas, "Gift");
+  BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
   MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backPuzzleView(); });
@@ -67,8 +68,7 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   BuildLevelList(WindowOf(gm->levelMenu));
   MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backLevelMenu(); });
-  gm->walletScreen = Screen("walletScreen", canvas, "Wallet");
-  gm->walletScreen->transform()->localPosition = {0, -1400, 0};  // slides up when opened
+  BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
   MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
              [g] { if (g) g->startRace(); });

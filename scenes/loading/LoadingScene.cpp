@@ -22,6 +22,9 @@ void BuildPersistentObjects() {
     ads->AddComponent<FBAdManager_Ovaro>();
     ads->AddComponent<YandexMobileAdsAppOpenAd_Ovaro>();
     ads->AddComponent<AudioMobeAdsControl_Ovaro>();
+    // Lets a run without a backend open the wallet; the backend's answer still has the last word.
+    const Settings& settings = Settings::Current();
+    if (settings.Has("debug.walletShow")) ads->GetComponent<AdManager_Ovaro>()->WalletShow = settings.GetString("debug.walletShow");
     DontDestroyOnLoad(ads);
   }
   if (!AppMetEvents_Ovaro::Instance) GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();

@@ -1,0 +1,5 @@
+#include "game/ads/RandomIconAd_Ovaro.h"
+
+void RandomIconAd_Ovaro::Awake() {
+  if (!Instance) Instance = this;
+}
