@@ -61,7 +61,9 @@ int RunGame(int argc, char** argv) {
   std::vector<ScriptStep> script;
   if (!opt.scriptFile.empty()) {
     std::ifstream in(opt.scriptFile);
-    if (!in) return Fail(2, "ovaro: option --script: cannot read " + opt.scriptFile);
+    // A folder opens as a stream that reads nothing: an empty script that would pass unseen.
+    if (!in || fs::is_directory(opt.scriptFile, ec))
+      return Fail(2, "ovaro: option --script: cannot read " + opt.scriptFile);
     std::stringstream text;
     text << in.rdbuf();
     std::optional<ScriptError> serr;

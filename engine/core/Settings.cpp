@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -62,9 +63,17 @@ Settings& CurrentStorage() {
 
 }  // namespace
 
+namespace {
+// A folder opens as a stream on Linux; reading it then fails with an error of its own.
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+}  // namespace
+
 Settings Settings::LoadDefaults(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw SettingsError("settings: cannot read " + path);
+  if (!in || IsFolder(path)) throw SettingsError("settings: cannot read " + path);
   try {
     return Settings(nlohmann::json::parse(in));
   } catch (const nlohmann::json::exception& e) {
@@ -73,6 +82,7 @@ Settings Settings::LoadDefaults(const std::string& path) {
 }
 
 void Settings::MergeFile(const std::string& path) {
+  if (IsFolder(path)) throw SettingsError("settings: " + path + " is a folder, not a settings file");
   std::ifstream in(path);
   if (!in) return;
   nlohmann::json user;
