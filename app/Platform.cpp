@@ -18,6 +18,7 @@
 #include "engine/net/WebRequestManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,8 @@ void PlatformSession::Attach(Engine& engine) {
   engine.GetSystem<PointerRouter>();
   // A player in the window closes ads; a headless run lets each close by itself.
   engine.GetSystem<SimulatedAdNetwork>().SetPlayerCloses(impl_->window != nullptr);
+  // Headless runs never reach the desktop's notification daemon; their notifications go to the log.
+  LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
   // The game scene installs the collider picker; none is left behind once the engine goes.

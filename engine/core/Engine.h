@@ -45,6 +45,8 @@ class EngineSystem {
 
 using Prefab = std::function<GameObject*(Transform* parent)>;
 
+class Camera;
+
 class Engine {
  public:
   Engine();
@@ -85,6 +87,12 @@ class Engine {
   [[nodiscard]] const std::vector<GameObject*>& roots() const noexcept { return roots_; }
   /// Every object depth-first in hierarchy order (inactive ones too).
   void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+  /// The same walk without a std::function or a copy of the roots, for lookups that change nothing:
+  /// `fn` must not make, destroy or move objects.
+  template <class F>
+  void VisitObjects(F&& fn) const {
+    for (auto* root : roots_) VisitTree(root, fn);
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void()>;
@@ -131,6 +139,10 @@ class Engine {
   void Activate(Behaviour* b);
   void Deactivate(Behaviour* b);
   [[nodiscard]] bool building() const noexcept { return buildDepth_ > 0; }
+  /// Live cameras in the order they were made (Camera::main reads it every frame).
+  void AddCamera(Camera* c) { cameras_.push_back(c); }
+  void RemoveCamera(Camera* c) { std::erase(cameras_, c); }
+  [[nodiscard]] const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -147,6 +159,11 @@ class Engine {
   void DestroyRoots(bool keepPersistent);
   template <class F>
   void ForEachBehaviour(F&& f);
+  template <class F>
+  static void VisitTree(GameObject* go, F& fn) {
+    fn(go);
+    for (auto* child : go->transform()->children()) VisitTree(child->gameObject(), fn);
+  }
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -154,7 +171,10 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  std::vector<Camera*> cameras_;
   std::vector<Ref<Behaviour>> behaviours_;
+  /// Behaviours not started yet, in the order they were added: StartPending looks only at these.
+  std::vector<Ref<Behaviour>> unstarted_;
   std::vector<Ref<Behaviour>> pendingActivation_;
   struct PendingDestroy {
     ObjectId id;
@@ -188,9 +208,9 @@ inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  Engine::Current().ForEachObject([&](GameObject* go) {
+  Engine::Current().VisitObjects([&](GameObject* go) {
     if (go->destroying() || (!includeInactive && !go->activeInHierarchy())) return;
-    for (auto* c : go->GetComponents<T>()) out.push_back(c);
+    go->AppendComponents(out);
   });
   return out;
 }

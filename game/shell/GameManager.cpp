@@ -23,6 +23,7 @@
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/RecordDate.h"
 
 namespace {
 

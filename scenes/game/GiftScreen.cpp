@@ -45,7 +45,7 @@ void BuildGiftScreen(Transform* canvas, GameManager* gm) {
   gift->coinTxt = MakeLabel("coinTxt", claim->transform(), {-30, 0}, {110, 80}, "0", 40, kWhite, true);
   MakeLabel("Label", claim->transform(), {80, 0}, {140, 80}, "Claim", 38, kWhite, true);
   gift->claimBtn = claim;
-  MakeButton("backBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [g] {
+  MakeButton("giftBackBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [g] {
     if (g) g->backGiftScreen();
   });
 

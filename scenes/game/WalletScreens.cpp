@@ -95,7 +95,7 @@ void BuildDetailScreen(Transform* page, WalletManager_Ovaro* wallet) {
   wallet->noteTxt = MakeLabel("noteTxt", window, {0, -240}, {540, 80},
                               "The coins of this transfer come back to your balance.", 24, kPink, true)->gameObject();
   wallet->noteTxt->SetActive(false);
-  MakeButton("closeBtn", window, {0, -350}, {240, 84}, kBlue, "Close", [w] { if (w) w->CloseHistoryScreen(); });
+  MakeButton("historyCloseBtn", window, {0, -350}, {240, 84}, kBlue, "Close", [w] { if (w) w->CloseHistoryScreen(); });
   wallet->HistoryScreen = screen;
 }
 
@@ -115,10 +115,10 @@ void BuildSendScreen(Transform* page, WalletManager_Ovaro* wallet) {
   send->zuvoAmt->characterLimit = 10;
   send->zuvoAmt->onValueChanged.AddListener([s](const std::string&) { if (s) s->ConvertZuvo(); });
   auto* display = MakePanel("Display", window, {0, -80}, {540, 70}, kWell, 22);
-  MakeLabel("Caption", display->transform(), {-150, 0}, {220, 60}, "They receive", 24, kPurple, true);
+  MakeLabel("Caption", display->transform(), {-150, 0}, {220, 60}, "Zuvo to send", 24, kPurple, true);
   send->zuvoAmountTxt = MakeLabel("zuvoAmountTxt", display->transform(), {110, 0}, {280, 60}, "0", 32, kInk, true);
-  MakeButton("sendBtn", window, {0, -200}, {300, 96}, kGreen, "Send", [s] { if (s) s->SendZuvoBtn(); }, 40);
-  MakeButton("backBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [s] { if (s) s->Back(); });
+  MakeButton("sendZuvoBtn", window, {0, -200}, {300, 96}, kGreen, "Send", [s] { if (s) s->SendZuvoBtn(); }, 40);
+  MakeButton("sendBackBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [s] { if (s) s->Back(); });
 
   auto* confirm = BuildRibbonWindow("confirmScreen", screen->transform(), "Confirm Send", kOrange, {600, 640});
   Transform* panel = WindowIn(confirm);
@@ -141,7 +141,7 @@ void BuildReceiveScreen(Transform* page, WalletManager_Ovaro* wallet) {
   auto* plate = MakePanel("AddressPlate", window, {0, 30}, {560, 80}, kWhite, 22);
   receive->addressTxt = MakeLabel("addressTxt", plate->transform(), {0, 0}, {540, 70}, "", 27, kInk, true);
   MakeLabel("Hint", window, {0, -70}, {540, 90}, "Share this address to receive coins from another wallet.", 24, kInk, false);
-  MakeButton("backBtn", window, {0, -250}, {240, 84}, kBlue, "Back", [r] { if (r) r->Back(); });
+  MakeButton("recieveBackBtn", window, {0, -250}, {240, 84}, kBlue, "Back", [r] { if (r) r->Back(); });
   wallet->recieveCoinScreen = screen;
 }
 
@@ -192,7 +192,7 @@ void BuildWalletScreen(Transform* canvas, GameManager* gm) {
   MakeButton("depositBtn", w, {-150, 80}, {280, 76}, kOrange, "Deposit", [wm] { if (wm) wm->DepositWithdraw("Deposit_Coin"); }, 32);
   MakeButton("withdrawBtn", w, {150, 80}, {280, 76}, kPurple, "Withdraw", [wm] { if (wm) wm->DepositWithdraw("Withdraw_Coin"); }, 32);
   BuildHistoryList(w, wallet);
-  MakeButton("backBtn", w, {0, -490}, {240, 76}, kBlue, "Back", [wm] { if (wm) wm->backButton(); });
+  MakeButton("walletBackBtn", w, {0, -490}, {240, 76}, kBlue, "Back", [wm] { if (wm) wm->backButton(); });
   BuildLockScreen(screen->transform(), wallet);
   BuildDetailScreen(screen->transform(), wallet);
   BuildSendScreen(screen->transform(), wallet);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/Reachability.h"
+#include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -21,10 +21,12 @@ class RewardsScene : public ::testing::Test {
   RewardsScene() {
     w.MakePersistentServices();
     AdManager_Ovaro::instance->WalletShow = "true";
-    Reachability::SetReachabilityOverride(true);
+    Application::SetReachabilityProvider([this] {
+      return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    });
     Toast::ClearRecorded();
   }
-  ~RewardsScene() override { Reachability::SetReachabilityOverride(std::nullopt); }
+  ~RewardsScene() override { Application::SetReachabilityProvider(nullptr); }
 
   /// Loads the game scene; with `dailyWaiting` a day of the calendar can be claimed.
   void Load(bool dailyWaiting = false) {
@@ -51,4 +53,5 @@ class RewardsScene : public ::testing::Test {
   const Toast::Shown& LastToast() { return Toast::Recorded().back(); }
 
   TestWorld w;
+  bool online = true;
 };

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/WallClock.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/shell/RecordDate.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class NotificationProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ovaro-notifications-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  /// The game program headless, out of the loading scene without a backend; returns its exit code.
+  int Ovaro(const std::string& extra) {
+    const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 20 --data-dir '" +
+                            dir.string() +
+                            "' --set debug.preLoad=false --set loading.reviewPopup=false"
+                            " --set debug.startupNetwork=false " +
+                            extra + " > '" + (dir / "run.out").string() + "' 2>&1";
+    return std::system(cmd.c_str());
+  }
+  fs::path dir;
+};
+
+}  // namespace
+
+// A transaction sent three and a half days ago: the game scene's start leaves its three remaining
+// reminders in the data folder, at 6, 13 and 15 days after its date.
+TEST_F(NotificationProgram, ASeededTransactionLeavesItsRemindersInTheDataFolder) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  PlayerPrefs::SetInt("TransactionID", 1);
+  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 84h));
+  PlayerPrefs::SetString("Status_0", "Pending");
+  PlayerPrefs::SetString("Amount_0", "1.5");
+  PlayerPrefs::Close();
+
+  ASSERT_EQ(Ovaro(""), 0) << ReadAll(dir / "run.out");
+  const auto doc = nlohmann::json::parse(ReadAll(dir / "notifications" / "notifications.json"));
+  std::vector<double> ahead;
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  for (auto& n : doc["notifications"]) {
+    EXPECT_EQ(n["channel"], "transaction_channel00");
+    ahead.push_back((n["fireTime"].get<double>() - now) / 86400.0);
+  }
+  std::sort(ahead.begin(), ahead.end());
+  ASSERT_EQ(ahead.size(), 3u) << doc.dump(2);
+  const double want[] = {2.5, 9.5, 11.5};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(ahead[i], want[i], 0.01) << i;
+
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  EXPECT_EQ(PlayerPrefs::GetString("Status_0"), "In progress");
+  PlayerPrefs::Close();
+}
+
+// Started as if from a tapped transaction reminder: reported once, even though the next level loads
+// the game scene again.
+TEST_F(NotificationProgram, StartedFromATransactionReminderReportsItOncePerRun) {
+  std::ofstream(dir / "script.txt") << "wait 12\nclick retryBtn\nwait 3\n";
+  ASSERT_EQ(Ovaro("--opened-by-notification transaction_channel00 --script '" + (dir / "script.txt").string() + "'"),
+            0)
+      << ReadAll(dir / "run.out");
+  std::ifstream events(dir / "analytics" / "events.jsonl");
+  int opened = 0, retries = 0;
+  for (std::string line; std::getline(events, line);) {
+    const auto e = nlohmann::json::parse(line);
+    if (e["event"] == "Notification_Open") {
+      ++opened;
+      EXPECT_EQ(e["params"]["Type"], "Transaction");
+    }
+    retries += e["event"] == "Button_Click" && line.find("TopLeft_Retry") != std::string::npos;
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(retries, 1) << "the game scene was not loaded a second time";
+}
