@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdio>
-#include <iomanip>
-#include <sstream>
-#include <stdexcept>
-#include <utility>
+
+#include "game/shell/RecordDate.h"
 
 namespace transaction_record {
 
@@ -43,23 +41,8 @@ std::string DisplayAmount(long long coins) {
   return text;
 }
 
-std::string FormatDate(WallClock::TimePoint at) {
-  const std::tm tm = WallClock::Local(at);
-  std::ostringstream out;
-  out << std::put_time(&tm, "%m/%d/%Y %H:%M:%S");
-  return out.str();
-}
-
-WallClock::TimePoint ParseDate(const std::string& text) {
-  std::tm tm{};
-  std::istringstream in(text);
-  in >> std::get_time(&tm, "%m/%d/%Y %H:%M:%S");
-  if (in.fail()) throw std::runtime_error("String '" + text + "' was not recognized as a valid DateTime.");
-  return WallClock::FromLocal(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-}
-
 double AgeInDays(const std::string& dateText) {
-  const auto age = WallClock::Now() - ParseDate(dateText);
+  const auto age = WallClock::Now() - ParseRecordDate(dateText);
   return std::chrono::duration<double>(age).count() / 86400.0;
 }
 

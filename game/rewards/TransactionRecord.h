@@ -15,11 +15,7 @@ std::string Key(const std::string& prefix, int index);
 /// Coins in display units (coins / 100) as the shortest decimal text: 250 -> "2.5", 101 -> "1.01".
 std::string DisplayAmount(long long coins);
 
-/// "MM/dd/yyyy HH:mm:ss" in local time, 24-hour clock, to the second.
-std::string FormatDate(WallClock::TimePoint at);
-/// Reads FormatDate's text back; throws std::runtime_error naming the text when it does not read.
-WallClock::TimePoint ParseDate(const std::string& text);
-/// Now minus the record's date, in fractional days.
+/// Now minus the record's date (the form of RecordDate.h), in fractional days; throws when it does not read.
 double AgeInDays(const std::string& dateText);
 
 /// "Pending", "In progress", "Processing" or "Processed" by age (every threshold strict), or after

@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/rewards/TransactionRecord.h"
+#include "game/shell/RecordDate.h"
 #include "game/rewards/WalletManager_Ovaro.h"
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/services/NewNotificationManager.h"
@@ -91,7 +92,7 @@ void WalletSendManager_Ovaro::SendZuvoBtn() {
   const std::string address = Upper(recipient);
   PlayerPrefs::SetString(transaction_record::Key("Address_", i), address);
   PlayerPrefs::SetString(transaction_record::Key("Amount_", i), transaction_record::DisplayAmount(zuvoCoin));
-  PlayerPrefs::SetString(transaction_record::Key("Date_", i), transaction_record::FormatDate(WallClock::Now()));
+  PlayerPrefs::SetString(transaction_record::Key("Date_", i), RecordDateText(WallClock::Now()));
   fromAddressTxt->text = PlayerPrefs::GetString("UserAddress");
   toAddressTxt->text = Upper(PlayerPrefs::GetString(transaction_record::Key("Address_", i)));
   amtAddressTxt->text = transaction_record::DisplayAmount(zuvoCoin);

@@ -256,7 +256,7 @@ void GameManager::CheckTransaction() {
     const std::string date = PlayerPrefs::GetString("Date_" + id);
     if (date.empty()) continue;
     // A date that does not read ends the pass here; the older records wait for the next pass.
-    const double ageSeconds = std::chrono::duration<double>(now - transaction_record::ParseDate(date)).count();
+    const double ageSeconds = std::chrono::duration<double>(now - ParseRecordDate(date)).count();
     const double ageDays = ageSeconds / 86400.0;
     if (ageSeconds > 3600.0 && PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0)
       NewNotificationManager::Instance->CalculateNotifications(i);

@@ -72,10 +72,12 @@ void DailyRewards::ClaimPrize() {
     Log::Error("Error! The player is trying to claim the same reward twice.");
     return;
   }
-  if (onClaimPrize) onClaimPrize(day);
+  // The claim is stored before the game pays it: a step of the game that fails cannot leave the day
+  // claimable a second time.
   PlayerPrefs::SetInt(kLastDayKey, day);
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch());
   PlayerPrefs::SetString(kLastTimeKey, std::to_string(now.count()));
   shownAvailable_ = availableReward();
   if (onRefresh) onRefresh();
+  if (onClaimPrize) onClaimPrize(day);
 }

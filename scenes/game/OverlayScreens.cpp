@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelBtn_Ovaro.h"
 #include "game/shell/LevelHolder_Ovaro.h"
@@ -79,7 +80,7 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   MakeLabel("Title", holder->transform(), {0, 160}, {400, 60}, "New Piece!", 40, kPurple, true);
   holder->SetActive(false);
   gm->PuzzleHolder = holder;
-  auto* puzzleCoins = MakeRect("puzzleCoinEffect", canvas, {0, 0}, {720, 1280});
-  puzzleCoins->SetActive(false);
-  gm->puzzleCoinEffect = puzzleCoins;
+  auto* puzzleCoins = BuildCoinPile("puzzleCoinEffect", canvas, gm, {0, 0});
+  puzzleCoins->isPuzzleCoin = true;
+  gm->puzzleCoinEffect = puzzleCoins->gameObject();
 }

@@ -106,7 +106,7 @@ void BuildSendScreen(Transform* page, WalletManager_Ovaro* wallet) {
   Ref<WalletSendManager_Ovaro> s(send);
   send->availBalanceTxt = CaptionedValue(window, "availBalanceTxt", "Available", {0, 300}, 540, 34);
   MakeLabel("AddressCaption", window, {0, 200}, {540, 34}, "Recipient address", 24, kPurple, true)->alignment = TextAnchor::MiddleLeft;
-  send->recipientAddress = Field("recipientAddress", window, {0, 148}, "Paste the address here");
+  send->recipientAddress = Field("recipientAddress", window, {0, 148}, "Type the recipient's address");
   send->recipientAddress->onEndEdit.AddListener([s](const std::string&) {
     if (s) s->TextToUpper(*s->recipientAddress);
   });

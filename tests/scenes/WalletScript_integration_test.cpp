@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/rewards/TransactionRecord.h"
+#include "game/shell/RecordDate.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ TEST(WalletScript, SendsCoinsReadsTheHistoryAndPlaysOn) {
   EXPECT_EQ(PlayerPrefs::GetInt("TransactionID"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("Address_0"), "ABCDEFGHIJKLMN");
   EXPECT_EQ(PlayerPrefs::GetString("Amount_0"), "1.01");
-  const auto sent = transaction_record::ParseDate(PlayerPrefs::GetString("Date_0"));
+  const auto sent = ParseRecordDate(PlayerPrefs::GetString("Date_0"));
   EXPECT_LT(std::chrono::abs(std::chrono::system_clock::now() - sent), std::chrono::minutes(5));
   EXPECT_EQ(PlayerPrefs::GetString("Status_0"), "Pending");
   EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);

@@ -75,6 +75,13 @@ TEST_F(RewardsTest, EachPilePaysExactlyItsAmount) {
   }
 }
 
+TEST_F(RewardsTest, TheShippedPuzzlePilePaysTwentyACoin) {
+  Load();
+  auto* pile = gm().puzzleCoinEffect->GetComponent<RewardManager_Ovaro>();
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(Pays(pile), 20 * pile->PilesCoinParent->transform()->childCount());
+}
+
 TEST_F(RewardsTest, GiftsAreEvenAndSmallerFromTheCoinLimitOn) {
   Load();
   Click("giftBtn");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/rewards/TransactionRecord.h"
+#include "game/shell/RecordDate.h"
 #include "support/TestWorld.h"
 
 using namespace transaction_record;
@@ -17,10 +18,10 @@ TEST(TransactionRecord, AmountsAreTheShortestDecimalOfAHundredthOfTheCoins) {
 TEST(TransactionRecord, DatesAreWrittenAndReadBackToTheSecond) {
   TestWorld w(false);
   const auto at = WallClock::FromLocal(2026, 1, 9, 17, 4, 5);
-  EXPECT_EQ(FormatDate(at), "01/09/2026 17:04:05");
-  EXPECT_EQ(ParseDate(FormatDate(at)), at);
-  EXPECT_THROW(ParseDate("9 January 2026"), std::runtime_error);
-  EXPECT_THROW(ParseDate(""), std::runtime_error);
+  EXPECT_EQ(RecordDateText(at), "01/09/2026 17:04:05");
+  EXPECT_EQ(ParseRecordDate(RecordDateText(at)), at);
+  EXPECT_THROW(ParseRecordDate("9 January 2026"), std::runtime_error);
+  EXPECT_THROW(ParseRecordDate(""), std::runtime_error);
 }
 
 TEST(TransactionRecord, StatusFollowsTheAgeWithStrictThresholdsAndItsColour) {

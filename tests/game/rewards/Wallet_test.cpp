@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rewards/TransactionRecord.h"
+#include "game/shell/RecordDate.h"
 #include "game/rewards/WalletManager_Ovaro.h"
 #include "game/rewards/WalletSendManager_Ovaro.h"
 #include "game/rewards/WalletTranscationManager_Ovaro.h"
@@ -46,7 +47,7 @@ class WalletTest : public RewardsScene {
                      const std::string& finalStatus = "") {
     PlayerPrefs::SetString(Key("Address_", i), address);
     PlayerPrefs::SetString(Key("Amount_", i), amount);
-    PlayerPrefs::SetString(Key("Date_", i), FormatDate(WallClock::Now() - age));
+    PlayerPrefs::SetString(Key("Date_", i), RecordDateText(WallClock::Now() - age));
     if (!finalStatus.empty()) PlayerPrefs::SetString(Key("FinalStatus_", i), finalStatus);
   }
 };
@@ -78,6 +79,33 @@ TEST_F(WalletTest, FirstOpeningMakesTheAddressOnceAndTheBackButtonPutsTheWalletA
   Open();
   EXPECT_EQ(wallet.balanceTxt->text, "350 <sprite name=\"zuvo\">");
   EXPECT_EQ(PlayerPrefs::GetString("UserAddress"), address);
+}
+
+TEST_F(WalletTest, EverySubScreenClosesWithItsOwnButton) {
+  Load();
+  auto& wallet = Open();
+  struct Case { const char* open; Ref<GameObject> WalletManager_Ovaro::*screen; const char* close; } cases[] = {
+      {"sendBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"depositBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"withdrawBtn", &WalletManager_Ovaro::lockScreen, "closeBtnObj"},
+      {"recieveBtn", &WalletManager_Ovaro::recieveCoinScreen, "recieveBackBtn"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    Click(c.open);
+    w.Frames(1);
+    EXPECT_TRUE((wallet.*c.screen)->activeSelf());
+    Click(c.close);
+    EXPECT_FALSE((wallet.*c.screen)->activeSelf());
+  }
+  PlayerPrefs::SetInt("UnlockSendFeature", 1);
+  Click("sendBtn");
+  w.Frames(1);
+  Click("sendBackBtn");
+  EXPECT_FALSE(wallet.sendCoinScreen->activeSelf());
+  EXPECT_TRUE(gm().isPopUp);
+  Click("walletBackBtn");
+  EXPECT_FALSE(gm().isPopUp);
 }
 
 TEST_F(WalletTest, SendingOpensFrom25000AndDepositFrom25001) {
@@ -162,7 +190,7 @@ TEST_F(WalletTest, AConfirmedSendTakesTheCoinsAndACancelledOneIsOverwritten) {
   EXPECT_EQ(send.fromAddressTxt->text, own);
   EXPECT_EQ(send.toAddressTxt->text, "ABCDEFGHIJKLMN");
   EXPECT_EQ(send.amtAddressTxt->text, "1.01");
-  EXPECT_EQ(PlayerPrefs::GetString("Date_0"), FormatDate(WallClock::Now()));
+  EXPECT_EQ(PlayerPrefs::GetString("Date_0"), RecordDateText(WallClock::Now()));
   send.CancelTransactiion();
   EXPECT_FALSE(send.confirmScreen->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetInt("TransactionID", 0), 0);
