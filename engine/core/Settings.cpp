@@ -171,5 +171,25 @@ bool Settings::GetBool(const std::string& key) const {
   return j.get<bool>();
 }
 
+namespace {
+void RequireShape(const nlohmann::json& schema, const nlohmann::json& doc, const std::string& prefix) {
+  for (auto it = schema.begin(); it != schema.end(); ++it) {
+    const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    auto found = doc.find(it.key());
+    if (found == doc.end()) throw SettingsError("settings: \"" + key + "\" is missing");
+    if (it->is_object() && found->is_object()) {
+      RequireShape(*it, *found, key);
+      continue;
+    }
+    if (!SameKind(*it, *found)) throw Mismatch(key, *it, *found);
+  }
+}
+}  // namespace
+
+void Settings::RequireShapeOf(const Settings& schema) const {
+  if (!doc_.is_object()) throw SettingsError("settings: the settings must be a JSON object");
+  RequireShape(schema.doc_, doc_, "");
+}
+
 Settings& Settings::Current() { return CurrentStorage(); }
 void Settings::SetCurrent(Settings s) { CurrentStorage() = std::move(s); }
