@@ -3,6 +3,7 @@
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/RaceScreens.h"
 
 using namespace ui_palette;
 
@@ -106,8 +107,5 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   RoundButton("walletBtn", s, {135, 0}, kGreen, WalletIcon, "Wallet", [g] { if (g) g->showWallet(); });
   RoundButton("noAdsBtn", s, {270, 0}, kOrange, NoAdsIcon, "No Ads", [g] { if (g) g->NoAdsButton(); });
 
-  auto* race = MakePanel("raceIndicator", canvas, {0, 370}, {620, 76}, kCream, 30);
-  MakeLabel("Title", race->transform(), {0, 0}, {600, 70}, "RACE", 34, kOrange, true);
-  race->SetActive(false);
-  gm->raceIndicator = race;
+  BuildRacePanel(canvas, gm);
 }

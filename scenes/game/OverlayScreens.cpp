@@ -7,6 +7,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LevelGrid.h"
+#include "scenes/game/RaceScreens.h"
 #include "scenes/game/RewardScreens.h"
 
 using namespace ui_palette;
@@ -71,9 +72,11 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
              [g] { if (g) g->backLevelMenu(); });
   BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
+  FillRaceStartScreen(WindowOf(gm->raceStartScreen));
   MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
              [g] { if (g) g->startRace(); });
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
+  FillRaceEndScreen(gm->raceEndScreen.get(), canvas, gm);
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");
 
   auto* holder = MakePanel("PuzzleHolder", canvas, {0, 0}, {420, 420}, kCream, 36);
