@@ -91,25 +91,6 @@ std::string PushMessaging::InboxPath() {
   return (fs::path(Application::persistentDataPath()) / "push" / "inbox").string();
 }
 
-bool PushMessaging::ParseMessage(const std::string& text, PushMessage& out, std::string* why) {
-  auto doc = ParseJsonObject(text);
-  if (!doc) {
-    if (why) *why = doc.error();
-    return false;
-  }
-  const auto& object = doc.value();
-  auto str = [&](const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
-  out.from = str("from");
-  out.messageId = str("messageId");
-  out.data.clear();
-  if (auto it = object.find("data"); it != object.end() && it->is_object())
-    for (auto& [k, v] : it->items()) out.data[k] = v.is_string() ? v.get<std::string>() : v.dump();
-  return true;
-}
-
 void PushMessaging::EarlyFrame() {
   if (startedAt_ < 0) startedAt_ = Time::realtimeSinceStartup;
   if (!tokenSent_ && Time::realtimeSinceStartup - startedAt_ >= kTokenDelaySeconds) LoadToken();

@@ -15,12 +15,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-
-struct PushMessage {
-  std::string from;       ///< sender id ("from" in the file)
-  std::string messageId;  ///< "messageId" in the file
-  std::map<std::string, std::string> data;  ///< "data" object, values as texts
-};
+#include "platform/push/PushMessage.h"
 
 class PushMessaging : public EngineSystem {
  public:
@@ -40,9 +35,10 @@ class PushMessaging : public EngineSystem {
 
   /// The inbox folder of the current data folder.
   static std::string InboxPath();
-  /// Reads one message file; false, with the reason in `why`, when it is not a JSON object within the
-  /// bounds every outside document keeps.
-  static bool ParseMessage(const std::string& text, PushMessage& out, std::string* why = nullptr);
+  /// Reads one message file (see ParsePushMessage).
+  static bool ParseMessage(const std::string& text, PushMessage& out, std::string* why = nullptr) {
+    return ParsePushMessage(text, out, why);
+  }
 
   void EarlyFrame() override;
 
