@@ -18,6 +18,7 @@
 #include "game/levels/collection/PlayerRace_Ovaro.h"
 #include "game/levels/collection/PuzzleManager_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/GiftManager_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/shell/GameManager.h"
@@ -225,9 +226,11 @@ void AdManager_Ovaro::SpecialPinMultiplier() {
 void AdManager_Ovaro::GiftCoins() {
   AppMetEvents_Ovaro::Instance->VideoAdsWatch("Gift_Coin_Claim");
   isGiftCoins = false;
-  // The gift screen is its own component; until the game has it, the branch ends here as it does
-  // whenever the screen is missing.
-  throw std::runtime_error("the gift screen (GiftManager_Ovaro) is not in this scene");
+  auto& gift = *GiftManager_Ovaro::Instance;
+  gift.setCoins();
+  gift.claimBtn->SetActive(true);
+  gift.giftClaimBtnObj->SetActive(false);
+  gift.coinTxt->text = std::to_string(gift.coinRewards);
 }
 
 void AdManager_Ovaro::SurpriseCoins() {

@@ -249,12 +249,14 @@ TEST_F(YandexAdsTest, ReturnToTheForegroundFollowsTheGates) {
     EXPECT_EQ(source->shows.size(), shows) << "going to the background shows nothing";
     yandex::AppStateObserver::Report(false);
     EXPECT_EQ(source->shows.size() - shows, c.yandexShows ? 1u : 0u);
+    // Google, asked with no app-open ad of its own, says so.
+    const auto lines = Lines();
+    EXPECT_EQ(Count(lines, "App open ad is not ready yet."), c.googleAsked ? 1 : 0);
     if (c.yandexShows) {
       source->showing().dismissed();
       EXPECT_EQ(source->loads.back().kind, yandex::AdKind::AppOpen);
       EXPECT_FALSE(appOpen->YandexAppopenLoad) << "the next one loads at once";
     }
-    (void)c.googleAsked;
   }
 }
 
