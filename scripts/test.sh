@@ -9,7 +9,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVARO_SANITIZE=ON >
 ninja -C build/test -j "$jobs"
 # The Release build of everything (tests and benchmarks included) must compile too: optimisation
 # brings warnings of its own, and players run this build.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Tests and benchmarks named on: scripts/run.sh configures the same folder with them off.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVARO_TESTS=ON -DOVARO_BENCH=ON >/dev/null
 ninja -C build/release -j "$jobs"
 if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
