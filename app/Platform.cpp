@@ -94,6 +94,16 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
         delta = std::chrono::duration<float>(now - last).count();
       }
       last = now;
+    } else if (WebRequestManager::Instance().pending() > 0) {
+      // Headless frames run as fast as they can, but an answer from the network takes real time: while
+      // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
+      // the same wait it would in the window.
+      const auto now = Clock::now();
+      const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(step));
+      if (now < due) std::this_thread::sleep_until(due);
+      last = Clock::now();
+    } else {
+      last = Clock::now();
     }
     engine.Frame(delta);
     if (first) {

@@ -136,6 +136,17 @@ void SdlAudioBackend::SetLoop(AudioVoice voice, bool loop) {
   v.loop = loop;
 }
 
+void SdlAudioBackend::SetIgnoresPause(AudioVoice voice, bool ignores) {
+  const int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  voices_[voice].ignoresPause = ignores;
+  if (!paused_) return;
+  if (ignores)
+    Mix_Resume(ch);
+  else
+    Mix_Pause(ch);
+}
+
 bool SdlAudioBackend::IsPlaying(AudioVoice voice) const { return ChannelOf(voice) >= 0; }
 
 void SdlAudioBackend::SetPaused(bool paused) {
@@ -144,6 +155,8 @@ void SdlAudioBackend::SetPaused(bool paused) {
   if (paused) {
     pausedAtTicks_ = SDL_GetTicks64();
     Mix_Pause(-1);
+    for (auto& [voice, v] : voices_)
+      if (v.ignoresPause && ChannelOf(voice) >= 0) Mix_Resume(v.channel);
   } else {
     pausedTotalTicks_ += SDL_GetTicks64() - pausedAtTicks_;
     Mix_Resume(-1);
