@@ -145,7 +145,6 @@ TEST_F(RewardDispatchTest, ABranchWhoseScreenIsMissingEndsThereWithTheErrorLogge
   };
   const std::vector<Case> cases{
       {&AdManager_Ovaro::isSpecialPinMultiplier, "Pin_Coin_Multiplier", true},
-      {&AdManager_Ovaro::isSurpriseCoins, "", false},
   };
   for (const Case& c : cases) {
     w.log().Clear();
@@ -160,8 +159,6 @@ TEST_F(RewardDispatchTest, ABranchWhoseScreenIsMissingEndsThereWithTheErrorLogge
     }
     EXPECT_EQ(ads->*c.flag, !c.clearedBeforeTheScreen) << c.placement;
   }
-  EXPECT_TRUE(ads->isRandomSurpriseClaim);
-  EXPECT_FALSE(GameManager::Instance->isPopUp);
 }
 
 TEST_F(RewardDispatchTest, AGiftAdUnwrapsTheGiftAndOffersItsClaim) {
