@@ -15,6 +15,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
@@ -78,6 +80,8 @@ class GameWorld {
     engine.LoadSceneNow(1);
     if (replacement) LevelManager_Ovaro::Instance->gameLevels.at(static_cast<std::size_t>(index)) = MakeLevelPrefab(*replacement);
     engine.Frame(kFrame);
+    // A player new today is offered the daily reward first; this one leaves it for later.
+    if (GameObject* close = GameObject::Find("closeDailyBtn")) UiSystem::Click(close->GetComponent<Button>());
   }
 
   /// Plays the level by its solution until the game controller says won (or a minute of game time).

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { behaviour_ = this; }
 Behaviour::~Behaviour() = default;
 
 bool Behaviour::isActiveAndEnabled() const {

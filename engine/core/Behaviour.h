@@ -2,6 +2,7 @@
 // Behaviour: a component with the lifecycle callbacks. Awake and OnEnable run when an active object is
 // made (after the whole prefab or scene is built), Start once before the first FixedUpdate/Update,
 // OnDisable when it or its object is hidden, OnDestroy at the end of the frame it was destroyed in.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,9 @@ class Behaviour : public Component {
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not
+  bool startQueued = false;    // waiting in the engine's list for its Start
+  std::uint64_t addedOrder = 0;  // Start goes in the order behaviours were added
+  std::uint32_t engineIndex = 0;  // where the engine's list of behaviours holds it
 
   void ForgetFinishedInvokes();
   bool enabled_ = true;

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -14,6 +15,9 @@ class Component : public Object {
   ~Component() override = default;
 
   [[nodiscard]] GameObject* gameObject() const noexcept { return gameObject_; }
+  /// This component as a Behaviour, or nullptr: the engine asks it of every component it makes,
+  /// shows, hides or destroys, so it is a stored pointer rather than a dynamic_cast.
+  [[nodiscard]] Behaviour* AsBehaviour() const noexcept { return behaviour_; }
   [[nodiscard]] Transform* transform() const;
   [[nodiscard]] const std::string& name() const;
   [[nodiscard]] const std::string& tag() const;
@@ -35,5 +39,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;
 };

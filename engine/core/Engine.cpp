@@ -69,8 +69,9 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
 }
 
 void Engine::OnBehaviourAdded(Behaviour* b) {
-  behaviours_.emplace_back(b);
-  unstarted_.emplace_back(b);
+  b->addedOrder = ++behavioursAdded_;
+  b->engineIndex = static_cast<std::uint32_t>(behaviours_.size());
+  behaviours_.push_back({Ref<Behaviour>(b), false});
   if (building())
     pendingActivation_.emplace_back(b);
   else if (b->gameObject()->activeInHierarchy())
@@ -100,11 +101,24 @@ void Engine::Activate(Behaviour* b) {
     b->enabledCalled = true;
     Guard("OnEnable", [&] { b->OnEnable(); });
   }
+  // Only an enabled behaviour on an active object can start; one that is not yet comes here again
+  // when it is shown or enabled.
+  if (ref && b->enabledCalled && !b->started && !b->startQueued) {
+    b->startQueued = true;
+    unstarted_.push_back({ref, b->addedOrder});
+  }
+  if (ref) RefreshLive(b);
+}
+
+void Engine::RefreshLive(Behaviour* b) {
+  if (b->engineIndex < behaviours_.size() && behaviours_[b->engineIndex].behaviour.id() == b->id())
+    behaviours_[b->engineIndex].live = b->started && b->enabledCalled;
 }
 
 void Engine::Deactivate(Behaviour* b) {
   if (b->enabledCalled) {
     b->enabledCalled = false;
+    RefreshLive(b);
     Guard("OnDisable", [&] { b->OnDisable(); });
   }
   if (!b->gameObject()->activeInHierarchy()) scheduler_.StopOwner(b->id(), true);
@@ -174,9 +188,10 @@ void Engine::FlushDestroyed() {
 void Engine::DestroyComponentNow(Component* c) {
   if (dynamic_cast<Transform*>(c)) return;  // a Transform goes only with its object
   GameObject* go = c->gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = c->AsBehaviour()) {
     if (b->enabledCalled) {
       b->enabledCalled = false;
+      RefreshLive(b);
       Guard("OnDisable", [&] { b->OnDisable(); });
     }
     if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
@@ -212,15 +227,16 @@ void Engine::DestroyNow(GameObject* go) {
         break;
       }
       for (auto* comp : comps) {
-        auto* b = dynamic_cast<Behaviour*>(comp);
+        auto* b = comp->AsBehaviour();
         if (!b) continue;
         if (b->enabledCalled) {
           b->enabledCalled = false;
+          RefreshLive(b);
           Guard("OnDisable", [&] { b->OnDisable(); });
         }
       }
       for (auto* comp : comps) {
-        if (auto* b = dynamic_cast<Behaviour*>(comp)) {
+        if (auto* b = comp->AsBehaviour()) {
           if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
           scheduler_.StopOwner(b->id());
         }
@@ -239,7 +255,7 @@ void Engine::DestroyNow(GameObject* go) {
     if (!g) continue;
     // An OnDestroy further up may have started a task on a behaviour already passed: end it too.
     for (auto& comp : g->components_)
-      if (dynamic_cast<Behaviour*>(comp.get())) scheduler_.StopOwner(comp->id());
+      if (comp->AsBehaviour()) scheduler_.StopOwner(comp->id());
     RemoveRoot(g);
     objects_.erase(g);  // deletes it and its components
   }
@@ -326,28 +342,36 @@ void Engine::ForEachBehaviour(F&& f) {
   // A snapshot of the count: behaviours made during this pass wait for the next frame.
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && b->started && b->isActiveAndEnabled()) f(b);
+    if (!behaviours_[i].live) continue;
+    Behaviour* b = behaviours_[i].behaviour.get();
+    if (!b || !b->started || !b->enabled()) continue;
+    const GameObject* go = b->gameObject();
+    if (go && go->activeInHierarchy() && !go->destroying()) f(b);
   }
 }
 
 void Engine::StartPending() {
-  // Behaviours added by a Start wait for the next pass, as they would in the full list.
+  if (unstarted_.empty()) return;
+  // In the order they were added, as if the whole list were walked.
+  auto byOrder = [](const StartEntry& a, const StartEntry& b) { return a.order < b.order; };
+  if (!std::is_sorted(unstarted_.begin(), unstarted_.end(), byOrder))
+    std::sort(unstarted_.begin(), unstarted_.end(), byOrder);
+  // Behaviours queued by a Start wait for the next pass, as they would in the full list.
   const std::size_t n = unstarted_.size();
-  bool any = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = unstarted_[i].get();
-    if (!b || b->started) {
-      any = true;
-      continue;
-    }
-    if (b->awoken && b->isActiveAndEnabled()) {
+    Behaviour* b = unstarted_[i].behaviour.get();
+    if (b && !b->started && b->awoken && b->isActiveAndEnabled()) {
       b->started = true;
-      any = true;
-      Guard("Start", [&] { b->Start(); });
+      RefreshLive(b);
+      LogAndGoOn("Start", [&] { b->Start(); });
     }
   }
-  if (any) std::erase_if(unstarted_, [](const Ref<Behaviour>& r) { return !r || r->started; });
+  std::erase_if(unstarted_, [](const StartEntry& e) {
+    Behaviour* b = e.behaviour.get();
+    if (b && !b->started && b->awoken && b->isActiveAndEnabled()) return false;
+    if (b) b->startQueued = false;  // hidden or disabled meanwhile: queued again when shown
+    return true;
+  });
 }
 
 void Engine::Frame(float realDelta) {
@@ -370,7 +394,7 @@ void Engine::Frame(float realDelta) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachBehaviour([](Behaviour* b) { Guard("FixedUpdate", [&] { b->FixedUpdate(); }); });
+    ForEachBehaviour([](Behaviour* b) { LogAndGoOn("FixedUpdate", [&] { b->FixedUpdate(); }); });
     for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
@@ -381,7 +405,7 @@ void Engine::Frame(float realDelta) {
 
   // 4. start, update
   StartPending();
-  ForEachBehaviour([](Behaviour* b) { Guard("Update", [&] { b->Update(); }); });
+  ForEachBehaviour([](Behaviour* b) { LogAndGoOn("Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("BeforeTasks", [&] { s->BeforeTasks(); });
@@ -389,7 +413,7 @@ void Engine::Frame(float realDelta) {
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("AfterTasks", [&] { s->AfterTasks(); });
 
   // 6. late update, draw
-  ForEachBehaviour([](Behaviour* b) { Guard("LateUpdate", [&] { b->LateUpdate(); }); });
+  ForEachBehaviour([](Behaviour* b) { LogAndGoOn("LateUpdate", [&] { b->LateUpdate(); }); });
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("Render", [&] { s->Render(); });
 
   // 7. end of frame
@@ -398,7 +422,9 @@ void Engine::Frame(float realDelta) {
 
 void Engine::EndOfFrame() {
   FlushDestroyed();
-  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  std::erase_if(behaviours_, [](const BehaviourEntry& e) { return !e.behaviour; });
+  for (std::size_t i = 0; i < behaviours_.size(); ++i)
+    behaviours_[i].behaviour->engineIndex = static_cast<std::uint32_t>(i);
   if (pendingScene_ >= 0) {
     int index = pendingScene_;
     pendingScene_ = -1;

@@ -175,9 +175,21 @@ class Engine {
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Camera*> cameras_;
-  std::vector<Ref<Behaviour>> behaviours_;
-  /// Behaviours not started yet, in the order they were added: StartPending looks only at these.
-  std::vector<Ref<Behaviour>> unstarted_;
+  /// Every behaviour in the order it was added. `live` (started and enabled on an active object, as
+  /// far as the engine was told) lets the frame's passes skip the rest without touching them.
+  struct BehaviourEntry {
+    Ref<Behaviour> behaviour;
+    bool live = false;
+  };
+  std::vector<BehaviourEntry> behaviours_;
+  void RefreshLive(Behaviour* b);
+  /// Behaviours enabled on an active object and not started yet: StartPending looks only at these.
+  struct StartEntry {
+    Ref<Behaviour> behaviour;
+    std::uint64_t order;
+  };
+  std::vector<StartEntry> unstarted_;
+  std::uint64_t behavioursAdded_ = 0;
   std::vector<Ref<Behaviour>> pendingActivation_;
   struct PendingDestroy {
     ObjectId id;

@@ -77,7 +77,7 @@ void GameObject::PropagateActive(bool active) {
     Component* c = r.get();
     if (!c) continue;
     c->OnActiveChanged(active);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
       if (active)
         e.Activate(b);
       else
@@ -95,7 +95,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
   raw->OnAttached();
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) Engine::Current().OnBehaviourAdded(b);
+  if (auto* b = raw->AsBehaviour()) Engine::Current().OnBehaviourAdded(b);
 }
 
 void GameObject::RemoveComponent(Component* c) {

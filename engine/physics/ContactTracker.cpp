@@ -117,10 +117,10 @@ const std::vector<Behaviour*>& ContactTracker::Receivers(Collider* c) {
     c->receiversStamp_ = stamp;
     c->receivers_.clear();
     for (auto& comp : own->components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c->receivers_.push_back(b);
+      if (auto* b = comp->AsBehaviour()) c->receivers_.push_back(b);
     if (bodyObject)
       for (auto& comp : bodyObject->components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c->receivers_.push_back(b);
+        if (auto* b = comp->AsBehaviour()) c->receivers_.push_back(b);
   }
   return c->receivers_;
 }

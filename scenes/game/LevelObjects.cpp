@@ -1,6 +1,7 @@
 #include "scenes/game/LevelObjects.h"
 
 #include <cmath>
+#include <future>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -30,17 +31,37 @@ using namespace ui_palette;
 
 namespace {
 
-// The level files are read once per run; each scene load makes its level from the parsed copy.
+struct ReadLevels {
+  std::vector<Prefab> prefabs;
+  std::string folder, error;
+};
+
+// Touches nothing but the files and its own result: safe off the main thread. The log lines wait
+// for the main thread.
+ReadLevels ReadLevelFiles() {
+  ReadLevels out;
+  out.folder = LevelFolder();
+  auto levels = LoadLevelFolder(out.folder, out.error);
+  for (auto& l : levels) out.prefabs.push_back(MakeLevelPrefab(std::move(l)));
+  return out;
+}
+
+std::future<ReadLevels>& LevelReading() {
+  static std::future<ReadLevels> reading;
+  return reading;
+}
+bool g_levelsStarted = false;  // read, or being read
+
+// The level files are read once per run (during the loading scene when it starts the reading); each
+// scene load makes its level from the parsed copy.
 const std::vector<Prefab>& LevelPrefabs() {
   static const std::vector<Prefab> prefabs = [] {
-    std::string error;
-    const std::string folder = LevelFolder();
-    auto levels = LoadLevelFolder(folder, error);
-    if (!error.empty()) Log::Error(error);
-    Log::Info("levels: " + std::to_string(levels.size()) + " levels from " + folder);
-    std::vector<Prefab> out;
-    for (auto& l : levels) out.push_back(MakeLevelPrefab(std::move(l)));
-    return out;
+    g_levelsStarted = true;
+    auto& reading = LevelReading();
+    ReadLevels read = reading.valid() ? reading.get() : ReadLevelFiles();
+    if (!read.error.empty()) Log::Error(read.error);
+    Log::Info("levels: " + std::to_string(read.prefabs.size()) + " levels from " + read.folder);
+    return std::move(read.prefabs);
   }();
   return prefabs;
 }
@@ -136,6 +157,12 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
 }
 
 }  // namespace
+
+void StartReadingLevels() {
+  if (g_levelsStarted) return;
+  g_levelsStarted = true;
+  LevelReading() = std::async(std::launch::async, ReadLevelFiles);
+}
 
 void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
   // The board is framed between the HUD's top rows and its round buttons; the signs of hard and race

@@ -13,6 +13,7 @@
 #include "game/services/FirebaseNotificationController.h"
 #include "game/shell/LoadingScene_Ovaro.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/LevelObjects.h"
 #include "scenes/loading/StartupNetworkObjects.h"
 
 namespace {
@@ -58,6 +59,24 @@ void BuildPersistentObjects() {
   }
 }
 
+namespace {
+
+// Starts reading the level files while the loading bar runs, so the switch to the game scene does not
+// wait for them. Not in the first frame: the window shows that one first.
+class LevelFilesReader : public Behaviour {
+ public:
+  void Update() override {
+    if (++frames < 2) return;
+    StartReadingLevels();
+    SetEnabled(false);
+  }
+
+ private:
+  int frames = 0;
+};
+
+}  // namespace
+
 void BuildLoadingScene() {
   auto* camera = GameObject::Create("Main Camera");
   camera->AddComponent<Camera>()->backgroundColor = ui_palette::kSky;
@@ -75,4 +94,5 @@ void BuildLoadingScene() {
   BuildReviewPrompt(canvas->transform(), loading);
   BuildPersistentObjects();
   BuildStartupNetworkObjects(sceneRoot->transform(), canvas->transform());
+  sceneRoot->AddComponent<LevelFilesReader>();
 }

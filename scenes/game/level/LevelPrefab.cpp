@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -168,7 +169,9 @@ GameObject* BuildBall(Transform* parent) {
 }
 
 Prefab MakeLevelPrefab(LevelData level) {
-  return [level = std::move(level)](Transform* parent) -> GameObject* {
+  // Shared, not copied: each load of the game scene hands the level manager all the prefabs.
+  return [data = std::make_shared<const LevelData>(std::move(level))](Transform* parent) -> GameObject* {
+    const LevelData& level = *data;
     const auto& look = LevelLook::Get();
     GameObject* root = GameObject::Create(level.name.empty() ? "Level" : level.name, parent);
     auto* gl = root->AddComponent<GameLevel_Ovaro>();
