@@ -65,6 +65,14 @@ GameObject* AdCanvas(const std::string& name, int order) {
 }
 }  // namespace
 
+void PlaceBannerAtBottom(GameObject* banner) {
+  if (!banner || !banner->transform()->childCount()) return;
+  // A position is kept as an offset from the canvas's centre, so the bottom edge is found again for the
+  // canvas's size now (the window may have changed).
+  if (auto* canvas = banner->GetComponent<::Canvas>()) canvas->UpdateRect();
+  if (auto* strip = dynamic_cast<RectTransform*>(banner->transform()->GetChild(0))) strip->SetAnchoredPosition({0, 0});
+}
+
 std::string RewardCountdownText(double secondsLeft) {
   if (secondsLeft <= 0) return "Reward earned";
   return "Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft - 1e-9))) + " s";
@@ -81,7 +89,7 @@ AdOverlayParts BuildFullScreenAd(const SimulatedAdRequest& request, std::functio
   // The backdrop takes every press the ad's own controls do not.
   auto* backdrop = GameObject::CreateWith<RectTransform>("AdBackdrop", root);
   static_cast<RectTransform*>(backdrop->transform())->StretchToParent();
-  backdrop->AddComponent<Image>()->color = {0.05f, 0.06f, 0.09f, 0.94f};
+  backdrop->AddComponent<Image>()->color = {0.05f, 0.06f, 0.09f, 1.0f};
 
   // The ad itself: a tap anywhere on the card is a click on the ad.
   auto* card = Panel("AdBody", root, {0, -20}, {600, 900}, kWhite, 36);
@@ -99,8 +107,11 @@ AdOverlayParts BuildFullScreenAd(const SimulatedAdRequest& request, std::functio
         "Test ads show while the game runs without a real ad network.", 26, kMuted);
   Label("AdUnitCaption", c, {0, -262}, {520, 36}, "Ad unit", 24, kMuted, true);
   Label("AdUnitId", c, {0, -302}, {540, 44}, request.unitId, 26, kInk);
+  // The call to action: a tap on it, as anywhere on the ad, is a click.
+  Panel("AdAction", c, {0, -385}, {300, 76}, accent, 38);
+  Label("AdActionText", c, {0, -385}, {300, 76}, "Learn more", 32, kWhite, true);
   if (request.format == AdFormat::Rewarded)
-    parts.countdown = Label("AdCountdown", c, {0, -380}, {520, 50}, RewardCountdownText(1), 32, accent, true);
+    parts.countdown = Label("AdCountdown", c, {90, 210}, {360, 48}, RewardCountdownText(1), 30, accent, true);
 
   auto* close = Panel("AdClose", root, {262, 500}, {130, 64}, {0.20f, 0.21f, 0.26f, 1}, 32);
   close->gameObject()->AddComponent<Button>()->onClick.AddListener(std::move(onClose));
@@ -120,7 +131,7 @@ GameObject* BuildBannerAd(const SimulatedAdRequest& request, std::function<void(
   rt->anchorMax = {fullWidth ? 1.0f : 0.5f, 0.0f};
   rt->pivot = {0.5f, 0.0f};
   rt->sizeDelta = {fullWidth ? 0.0f : request.bannerWidthDp * kUnitsPerDp, height};
-  rt->SetAnchoredPosition({0, 0});
+  PlaceBannerAtBottom(root);
   auto* img = strip->AddComponent<Image>();
   img->color = {0.97f, 0.97f, 0.98f, 1};
   strip->AddComponent<Button>()->onClick.AddListener(std::move(onClick));

@@ -17,5 +17,7 @@ AdOverlayParts BuildFullScreenAd(const SimulatedAdRequest& request, std::functio
                                  std::function<void()> onClick);
 /// Builds the banner at the bottom of the screen; `onClick` runs from a tap on it.
 GameObject* BuildBannerAd(const SimulatedAdRequest& request, std::function<void()> onClick);
+/// Puts the banner's strip on the bottom edge of the screen as it is now.
+void PlaceBannerAtBottom(GameObject* banner);
 /// The countdown text of a rewarded ad: "Reward in 3 s", then "Reward earned".
 std::string RewardCountdownText(double secondsLeft);

@@ -94,8 +94,15 @@ bool FillRule::Next() {
 SimulatedAdNetwork& SimulatedAdNetwork::Current() { return Engine::Current().GetSystem<SimulatedAdNetwork>(); }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-  for (auto& [id, ad] : ads_)
-    if (ad.audioHeld) AudioListener::SetPause(ad.audioWasPaused);
+  for (auto& [id, ad] : ads_) Release(ad);
+  // Listeners may own ads whose destructors call back in here: let them find nothing.
+  auto doomed = std::move(ads_);
+  ads_.clear();
+  pending_.clear();
+}
+
+void SimulatedAdNetwork::Post(std::function<void()> call, double delay) {
+  pending_.push_back({Time::unscaledTime + delay, {}, std::move(call)});
 }
 
 void SimulatedAdNetwork::Record(const std::string& what, const SimulatedAdRequest& r) {
@@ -196,6 +203,9 @@ void SimulatedAdNetwork::Show(AdId id) {
     ad.audioWasPaused = AudioListener::pause();
     ad.audioHeld = true;
     AudioListener::SetPause(true);
+    // A full-screen ad puts the game in the background: its clock stands still until the ad closes.
+    ad.timeScaleBefore = Time::timeScale;
+    Time::timeScale = 0;
   }
   Queue(id, 0, {.type = AdEventType::Opened});
   Queue(id, 0, {.type = AdEventType::Impression});
@@ -235,10 +245,17 @@ void SimulatedAdNetwork::Destroy(AdId id) {
   Record("destroy", it->second.request);
   Ad& ad = it->second;
   if (ad.overlay) ::Destroy(ad.overlay.get());
-  if (ad.audioHeld) AudioListener::SetPause(ad.audioWasPaused);
+  Release(ad);
   if (showing_ == id) showing_ = 0;
-  std::erase_if(pending_, [id](const Pending& p) { return p.event.ad == id; });
+  std::erase_if(pending_, [id](const Pending& p) { return !p.call && p.event.ad == id; });
   ads_.erase(it);
+}
+
+void SimulatedAdNetwork::Release(Ad& ad) {
+  if (!ad.audioHeld) return;
+  ad.audioHeld = false;
+  AudioListener::SetPause(ad.audioWasPaused);
+  if (Time::timeScale == 0) Time::timeScale = ad.timeScaleBefore;
 }
 
 void SimulatedAdNetwork::Finish(AdId id) {
@@ -249,10 +266,7 @@ void SimulatedAdNetwork::Finish(AdId id) {
   if (ad.overlay) ::Destroy(ad.overlay.get());
   ad.overlay = {};
   ad.countdown = {};
-  if (ad.audioHeld) {
-    ad.audioHeld = false;
-    AudioListener::SetPause(ad.audioWasPaused);
-  }
+  Release(ad);
   if (showing_ == id) showing_ = 0;
   Queue(id, 0, {.type = AdEventType::Closed, .rewardEarned = ad.rewardEarned});
 }
@@ -308,8 +322,10 @@ void SimulatedAdNetwork::Tick(AdId id, Ad& ad) {
 
 void SimulatedAdNetwork::EarlyFrame() {
   std::vector<AdId> shown;
-  for (auto& [id, ad] : ads_)
+  for (auto& [id, ad] : ads_) {
     if (ad.state == State::Showing) shown.push_back(id);
+    if (ad.bannerVisible && ad.overlay) PlaceBannerAtBottom(ad.overlay.get());
+  }
   for (AdId id : shown)
     if (auto it = ads_.find(id); it != ads_.end()) Tick(id, it->second);
 
@@ -321,6 +337,10 @@ void SimulatedAdNetwork::EarlyFrame() {
   pending_.erase(split, pending_.end());
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
   for (const Pending& p : due) {
+    if (p.call) {
+      Engine::Guard("ads: an SDK callback", p.call);
+      continue;
+    }
     auto it = ads_.find(p.event.ad);
     if (it == ads_.end()) continue;  // destroyed by an earlier listener this frame
     if (p.event.type == AdEventType::Loaded) it->second.state = State::Loaded;

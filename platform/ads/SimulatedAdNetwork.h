@@ -29,9 +29,10 @@
 // A network or kind without its own block uses "adNetwork.default".
 //
 // Headless, a full-screen ad closes by itself after showSeconds; in the window the player closes it.
-// Game audio is held while a full-screen or rewarded ad is on screen (audio ads leave the game's sound
-// to the caller, whose rules say when it pauses). Times count real frame time, so an ad keeps running
-// while the game's time scale is 0.
+// While a full-screen or rewarded ad is on screen the game is in the background, as on a phone: its
+// audio is held and its time scale is 0 (game-time waits, tweens, physics and level timers stand
+// still), both given back when the ad closes. Audio ads leave the game running and its sound to the
+// caller, whose rules say when it pauses. The network's own times count real frame time.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -119,6 +120,9 @@ class SimulatedAdNetwork : public EngineSystem {
   void ShowBanner(AdId id);
   void HideBanner(AdId id);
   void Destroy(AdId id);
+  /// Runs `call` on the main thread after `delay` seconds (at the earliest next frame): for an SDK's
+  /// own callbacks that belong to no ad, such as the end of its initialisation.
+  void Post(std::function<void()> call, double delay = 0);
 
   // The player's (or a script's) hands on the ad.
   /// Closes the full-screen ad on screen; false when there is none.
@@ -150,17 +154,21 @@ class SimulatedAdNetwork : public EngineSystem {
     bool impressionMade = false;
     bool audioHeld = false;
     bool audioWasPaused = false;
+    float timeScaleBefore = 1;
     Ref<GameObject> overlay;
     Ref<Text> countdown;
   };
   struct Pending {
     double at;
     SimulatedAdEvent event;
+    std::function<void()> call;  ///< a posted call instead of an ad's event
   };
 
   void Queue(AdId id, double delay, SimulatedAdEvent event);
   void Record(const std::string& what, const SimulatedAdRequest& r);
   void Finish(AdId id);
+  /// Gives the game back its sound and its clock.
+  void Release(Ad& ad);
   void Tick(AdId id, Ad& ad);
   std::map<std::string, FillRule>::iterator RuleFor(const SimulatedAdRequest& r, std::string& error);
 

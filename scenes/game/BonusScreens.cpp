@@ -120,4 +120,5 @@ void FillSpecialPinScreen(GameObject* screen, Transform* canvas, GameManager* gm
   auto* pile = BuildCoinPile("pinCoinEffect", canvas, gm, {0, 0});
   pile->isSpecialPin = true;
   manager->pinCoinEffect = pile->gameObject();
+  gm->pinCoinAnim = pile;
 }

@@ -19,6 +19,7 @@
 #include "game/shell/WinScreen_Ovaro.h"
 #include "platform/haptics/ShakeFeedback.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/BannerClearance.h"
 #include "scenes/game/BoardFraming.h"
 #include "game/levels/bonus/CoinMultiplier_Ovaro.h"
 #include "scenes/game/BonusScreens.h"
@@ -95,6 +96,7 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
   presenter->isLevelCoin = true;
   auto* pile = presenter->gameObject();
   win->winCoinEffect = pile;
+  gm->winCoinAnim = presenter;
   gm->winCoinEffect = pile;
 
   gm->winScreen = screen;
@@ -145,7 +147,10 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
     framing->canvas = canvas->gameObject()->GetComponent<Canvas>();
     for (const char* name : {"TopBar", "BallCounts", "hardLevelLabel", "levelTimerTxt", "raceIndicator"})
       if (auto* t = canvas->Find(name)) framing->above.emplace_back(static_cast<RectTransform*>(t));
-    if (auto* t = canvas->Find("SideButtons")) framing->below.emplace_back(static_cast<RectTransform*>(t));
+    if (auto* t = canvas->Find("SideButtons")) {
+      framing->below.emplace_back(static_cast<RectTransform*>(t));
+      t->gameObject()->AddComponent<BannerClearance>()->canvas = framing->canvas;
+    }
     framing->Frame();
   }
   // A press that no button takes goes to the solid collider under the finger: that is how pins are

@@ -11,6 +11,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/shell/RecordDate.h"
+#include "tools/devbackend/DevBackendProcess.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -93,4 +94,34 @@ TEST_F(NotificationProgram, StartedFromATransactionReminderReportsItOncePerRun) 
   }
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(retries, 1) << "the game scene was not loaded a second time";
+}
+
+// With the stand-in backend's answer (wallet on, marketing audio ads every 90 s): the first audio ad
+// plays 3 s after the loading scene hands over and is reported played, and a start from a tapped
+// transaction reminder opens the wallet, whose receive button the script then presses.
+TEST_F(NotificationProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderOpensTheWallet) {
+  TempFolder backendData("notifications_backend");
+  DevBackendProcess backend(backendData.path());
+  ASSERT_TRUE(backend.ready());
+  std::ofstream(dir / "script.txt") << "wait 30\nclick recieveBtn\nwait 1\n";
+  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 60 --data-dir '" +
+                          dir.string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
+                          " --set config.host=https://localhost:" + std::to_string(backend.configPort()) +
+                          " --set geolocation.host=https://localhost:" + std::to_string(backend.configPort()) +
+                          " --set backend.port=" + std::to_string(backend.backendPort()) +
+                          " --set loading.reviewPopup=false --opened-by-notification transaction_channel00"
+                          " --script '" + (dir / "script.txt").string() + "' > '" + (dir / "run.out").string() +
+                          "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
+
+  std::ifstream events(dir / "analytics" / "events.jsonl");
+  std::vector<std::string> audio;
+  for (std::string line; std::getline(events, line);) {
+    const auto e = nlohmann::json::parse(line);
+    if (e["event"] == "AoudioMobe" || e["event"] == "Audioads") audio.push_back(e["params"].dump());
+  }
+  ASSERT_EQ(audio.size(), 3u);
+  EXPECT_EQ(audio[0], R"({"Audio Ads Call":"Click"})");
+  EXPECT_EQ(audio[1], R"({"MarketingAudioAdReqvest":"Click"})");
+  EXPECT_EQ(audio[2], R"({"MarketingAudioAdReqvest":"Click","MarketingAudioAdShow":"Click"})");
 }

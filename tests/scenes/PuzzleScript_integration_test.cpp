@@ -3,7 +3,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/GameRun.h"
 
-// The puzzle collection and the golden pin played in the real program, through the scene as shipped.
+// The puzzle collection, the golden pin and the multiplier bar played in the real program, through the
+// scene as shipped.
 // Level 5 carries a puzzle piece and level 7 a golden pin (pin 3, beside the cup).
 
 namespace {
@@ -66,6 +67,24 @@ TEST(PuzzleScript, TheGoldenPinPaysItsBonusAndTheLevelPlaysOn) {
   run.ReadPrefs([] {
     EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 7);
     // 100, the golden pin's 20 and level 7's coins (20 to 30).
+    EXPECT_GE(PlayerPrefs::GetInt("Coins"), 140);
+  });
+}
+
+TEST(PuzzleScript, TheWinScreensMultiplierPaysTheMultipliedCoinsOnceItsRewardIsPaid) {
+  GameRun run("multiplier4");
+  // "GmNoAd" pays a rewarded request at once, through the same reward dispatch an ad ends in.
+  run.Prefs([] {
+    PlayerPrefs::SetInt("GameLevel", 3);
+    PlayerPrefs::SetInt("GmNoAd", 1);
+  });
+  const std::string script = "wait 12\nclick closeDailyBtn\n" + GameRun::SolutionSteps(4) +
+                             "wait 5\nclick winRewardBtn\nwait 1\nclick claimBtn\nwait 4\n";
+  ASSERT_EQ(run.Play(script, 45), 0) << run.output();
+  EXPECT_TRUE(run.HasEvent("RewardAds_Watch", "Placement"));
+  run.ReadPrefs([] {
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 4);
+    // Level 4 pays 20 to 30 coins; times two at the least is 40 or more on top of the 100.
     EXPECT_GE(PlayerPrefs::GetInt("Coins"), 140);
   });
 }

@@ -7,17 +7,54 @@
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/rewards/TransactionRecord.h"
 #include "game/shell/RecordDate.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path FreshFolder(const std::string& tag) {
+  const fs::path dir = fs::temp_directory_path() / ("ovaro-" + tag + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+/// Runs a shipped script headless in `dir`; returns the exit code, with the program's output in `out`.
+int RunScript(const fs::path& dir, const std::string& script, std::string& out) {
+  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 7 --run-for 40 --data-dir '" +
+                          dir.string() +
+                          "' --set debug.preLoad=false --set loading.reviewPopup=false --set debug.startupNetwork=false"
+                          " --set debug.walletShow=true --script '" +
+                          OVARO_SOURCE_DIR + "/content/scripts/" + script + "' > '" + (dir / "run.out").string() + "' 2>&1";
+  const int code = std::system(cmd.c_str());
+  std::ifstream outFile(dir / "run.out");
+  out.assign(std::istreambuf_iterator<char>(outFile), {});
+  return code;
+}
+
+}  // namespace
+
+// A new player claims day 1 of the daily calendar and plays on.
+TEST(DailyScript, TheFirstDayIsPaidThroughItsPile) {
+  const fs::path dir = FreshFolder("daily");
+  std::string out;
+  ASSERT_EQ(RunScript(dir, "daily.txt", out), 0) << out;
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  EXPECT_EQ(PlayerPrefs::GetInt("DailyRewardsLastDay"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
+  // 100 to start with, 50 for day 1, and level 1 pays 20 to 30 coins.
+  const int coins = PlayerPrefs::GetInt("Coins", -1);
+  EXPECT_GE(coins, 170);
+  EXPECT_LE(coins, 180);
+  PlayerPrefs::Close();
+  fs::remove_all(dir);
+}
+
 // The game program runs the wallet script on a seeded store: the send is kept as its record, the
 // coins leave the balance and the level after it is played and paid as usual.
 TEST(WalletScript, SendsCoinsReadsTheHistoryAndPlaysOn) {
-  const fs::path dir = fs::temp_directory_path() / ("ovaro-wallet-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = FreshFolder("wallet");
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("Coins", 5000);
   PlayerPrefs::SetInt("UnlockSendFeature", 1);
@@ -25,16 +62,8 @@ TEST(WalletScript, SendsCoinsReadsTheHistoryAndPlaysOn) {
   PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(now.count()));
   PlayerPrefs::Close();
 
-  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 7 --run-for 40 --data-dir '" +
-                          dir.string() +
-                          "' --set debug.preLoad=false --set loading.reviewPopup=false --set debug.startupNetwork=false"
-                          " --set debug.walletShow=true --script '" +
-                          OVARO_SOURCE_DIR + "/content/scripts/wallet.txt' > '" + (dir / "run.out").string() + "' 2>&1";
-  const int code = std::system(cmd.c_str());
-  std::ifstream outFile(dir / "run.out");
-  const std::string out((std::istreambuf_iterator<char>(outFile)), {});
-  ASSERT_EQ(code, 0) << out;
-
+  std::string out;
+  ASSERT_EQ(RunScript(dir, "wallet.txt", out), 0) << out;
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   EXPECT_EQ(PlayerPrefs::GetInt("TransactionID"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("Address_0"), "ABCDEFGHIJKLMN");

@@ -14,6 +14,7 @@
 #include "game/ads/yandex/YandexMobileAdsBanner_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/yandex/YandexMobileAds.h"
 
 namespace {
@@ -67,13 +68,19 @@ class YandexAdsTest : public testing::Test {
     yandex::AppStateObserver::Report(false);
     yandex::MobileAds::SetSource(nullptr);
   }
-  /// Log lines since the last call, in order.
+  /// Log lines since the last call, in order, then one line per Audience Network load asked since.
   std::vector<std::string> Lines() {
     std::vector<std::string> out;
     for (const auto& l : world.log().lines()) out.push_back(l.text);
     world.log().Clear();
+    const auto& calls = SimulatedAdNetwork::Current().calls();
+    for (; callsSeen < calls.size(); ++callsSeen)
+      if (calls[callsSeen].what == "load" && calls[callsSeen].network == "audience")
+        out.push_back(calls[callsSeen].kind == "rewarded" ? "ads: FBAdManager_Ovaro.LoadRewardedVideo"
+                                                          : "ads: FBAdManager_Ovaro.LoadInterstitial");
     return out;
   }
+  std::size_t callsSeen = 0;
   bool Logged(const std::string& text) {
     auto lines = Lines();
     return std::find(lines.begin(), lines.end(), text) != lines.end();
@@ -242,12 +249,14 @@ TEST_F(YandexAdsTest, ReturnToTheForegroundFollowsTheGates) {
     EXPECT_EQ(source->shows.size(), shows) << "going to the background shows nothing";
     yandex::AppStateObserver::Report(false);
     EXPECT_EQ(source->shows.size() - shows, c.yandexShows ? 1u : 0u);
+    // Google, asked with no app-open ad of its own, says so.
+    const auto lines = Lines();
+    EXPECT_EQ(Count(lines, "App open ad is not ready yet."), c.googleAsked ? 1 : 0);
     if (c.yandexShows) {
       source->showing().dismissed();
       EXPECT_EQ(source->loads.back().kind, yandex::AdKind::AppOpen);
       EXPECT_FALSE(appOpen->YandexAppopenLoad) << "the next one loads at once";
     }
-    (void)c.googleAsked;
   }
 }
 

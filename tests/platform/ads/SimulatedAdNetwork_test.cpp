@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -139,6 +140,7 @@ TEST_F(SimulatedAdNetworkTest, AFullScreenAdCoversTheGameHoldsItsSoundAndClosesB
   EXPECT_EQ(Seen(), "opened,impression,paid");
   EXPECT_TRUE(network.fullScreenShowing());
   EXPECT_TRUE(AudioListener::pause());
+  EXPECT_EQ(Time::timeScale, 0.0f) << "the game stands still behind the ad";
   // The picture names the network, the kind and the unit, and has a close button.
   ASSERT_TRUE(GameObject::Find("AdFullScreen"));
   auto* unit = GameObject::Find("AdUnitId");
@@ -154,6 +156,7 @@ TEST_F(SimulatedAdNetworkTest, AFullScreenAdCoversTheGameHoldsItsSoundAndClosesB
   EXPECT_EQ(Seen(), "closed");
   EXPECT_FALSE(network.fullScreenShowing());
   EXPECT_FALSE(AudioListener::pause());
+  EXPECT_EQ(Time::timeScale, 1.0f);
   world.Frames(1);
   EXPECT_FALSE(GameObject::Find("AdFullScreen"));
 }

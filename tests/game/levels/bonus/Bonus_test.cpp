@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/levels/bonus/CoinMultiplier_Ovaro.h"
 #include "game/levels/bonus/SpecialPinManager_Ovaro.h"
@@ -127,19 +128,24 @@ TEST_F(BonusTest, GoldenPinScreenFreezesOnlyTheBodiesThereAtItsOpeningAndResetsI
   EXPECT_TRUE(special.claimBtn->activeSelf());
   Time::timeScale = 1.0f;
 
-  // The bar's claim fixes the reward and keeps sweeping.
+  // The bar's claim fixes the reward and keeps sweeping; once the reward is paid the claim button
+  // carries it and the pile pays it.
+  PlayerPrefs::SetInt("GmNoAd", 1);
   pin.arrow->localPosition.x = 0;
   pin.multi_number_spin();
   pin.Pin_Button_Claim();
   EXPECT_EQ(AdManager_Ovaro::instance->coinReward, 100);
-  EXPECT_TRUE(AdManager_Ovaro::instance->isSpecialPinMultiplier);
   EXPECT_TRUE(pin.active);
-
+  w.Step(0.2);
+  EXPECT_EQ(special.btnCoinTxt->text, "100");
+  EXPECT_FALSE(pin.rewardBtn->interactable());
+  const int coins = GlobalValues_Ovaro::Coins();
   special.getCoins();
   w.Step(2.5);
   EXPECT_FALSE(screen->activeSelf());
   EXPECT_FALSE(gm().isPopUp);
   EXPECT_FALSE(before->isKinematic());
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), coins + 100);
 
   special.rewardCoin = 100;
   screen->SetActive(true);
