@@ -1,5 +1,7 @@
 #include "game/ads/AdManager_Ovaro.h"
 
+#include "game/ads/RandomIconAd_Ovaro.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/ads/audience/FBAdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
@@ -19,6 +22,7 @@
 #include "game/levels/collection/PlayerRace_Ovaro.h"
 #include "game/levels/collection/PuzzleManager_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/GiftManager_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/shell/GameManager.h"
@@ -231,17 +235,20 @@ void AdManager_Ovaro::SpecialPinMultiplier() {
 void AdManager_Ovaro::GiftCoins() {
   AppMetEvents_Ovaro::Instance->VideoAdsWatch("Gift_Coin_Claim");
   isGiftCoins = false;
-  // The gift screen is its own component; until the game has it, the branch ends here as it does
-  // whenever the screen is missing.
-  throw std::runtime_error("the gift screen (GiftManager_Ovaro) is not in this scene");
+  auto& gift = *GiftManager_Ovaro::Instance;
+  gift.setCoins();
+  gift.claimBtn->SetActive(true);
+  gift.giftClaimBtnObj->SetActive(false);
+  gift.coinTxt->text = std::to_string(gift.coinRewards);
 }
 
 void AdManager_Ovaro::SurpriseCoins() {
   isRandomSurpriseClaim = true;
   GameManager::Instance->isPopUp = false;
-  // The surprise-coins icon is its own component; until the game has it, the branch ends here as it
-  // does whenever the icon is missing.
-  throw std::runtime_error("the surprise-coins icon (RandomIconAd_Ovaro) is not in this scene");
+  // Draws the amount, shows the surprise pile and hides the icon; a missing icon ends the branch here.
+  RandomIconAd_Ovaro::Instance->PaySurprise();
+  AppMetEvents_Ovaro::Instance->VideoAdsWatch("Surprise_Random_Coins");
+  isSurpriseCoins = false;
 }
 
 void AdManager_Ovaro::AddSeconds() {

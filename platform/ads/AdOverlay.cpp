@@ -1,5 +1,6 @@
 #include "platform/ads/AdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -57,6 +58,13 @@ Text* Label(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2
   return label;
 }
 
+/// A font size at which a text without spaces (a unit id) fits on one line of `width` canvas units.
+float FitOneLine(const std::string& text, float width, float fontSize) {
+  constexpr float kAdvance = 0.6f;  // a character's width per unit of font size, generously
+  const float needed = static_cast<float>(text.size()) * kAdvance * fontSize;
+  return needed > width ? std::max(12.0f, fontSize * width / needed) : fontSize;
+}
+
 GameObject* AdCanvas(const std::string& name, int order) {
   auto* go = GameObject::CreateWith<RectTransform>(name);
   go->AddComponent<::Canvas>()->sortingOrder = order;
@@ -106,7 +114,7 @@ AdOverlayParts BuildFullScreenAd(const SimulatedAdRequest& request, std::functio
   Label("AdTagline", c, {0, -170}, {520, 90},
         "Test ads show while the game runs without a real ad network.", 26, kMuted);
   Label("AdUnitCaption", c, {0, -262}, {520, 36}, "Ad unit", 24, kMuted, true);
-  Label("AdUnitId", c, {0, -302}, {540, 44}, request.unitId, 26, kInk);
+  Label("AdUnitId", c, {0, -302}, {540, 44}, request.unitId, FitOneLine(request.unitId, 540, 26), kInk);
   // The call to action: a tap on it, as anywhere on the ad, is a click.
   Panel("AdAction", c, {0, -385}, {300, 76}, accent, 38);
   Label("AdActionText", c, {0, -385}, {300, 76}, "Learn more", 32, kWhite, true);
@@ -148,6 +156,7 @@ GameObject* BuildBannerAd(const SimulatedAdRequest& request, std::function<void(
   Panel("AdBadge", s, {-300, height / 2 - 4}, {56, 34}, kBadge, 8);
   Label("AdBadgeText", s, {-300, height / 2 - 4}, {56, 34}, "Ad", 22, kInk, true);
   Label("AdBannerText", s, {40, height / 2 + 14}, {560, 36}, "Nice job! This is a test banner.", 26, kInk, true);
-  Label("AdBannerNetwork", s, {40, height / 2 - 22}, {560, 30}, request.networkName + "  " + request.unitId, 20, kMuted);
+  const std::string line = request.networkName + "  " + request.unitId;
+  Label("AdBannerNetwork", s, {40, height / 2 - 22}, {560, 30}, line, FitOneLine(line, 560, 20), kMuted);
   return root;
 }

@@ -20,3 +20,5 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm);
 void BuildSoundManager();
 /// NewNotificationManager with the reminder texts.
 void BuildNotificationManager();
+/// The surprise-coins icon beside the board, with its pile of coins.
+void BuildSurpriseIcon(Transform* canvas, GameManager* gm);

@@ -39,7 +39,8 @@ void BuildAudioAdDrivers(AudioMobeAdsControl_Ovaro* control) {
 void BuildPersistentObjects() {
   if (!AdManager_Ovaro::instance) {
     auto* ads = GameObject::Create("AdManager");
-    ads->AddComponent<AdManager_Ovaro>();
+    // The surprise icon's picture order starts filled, so the first level has a picture too.
+    ads->AddComponent<AdManager_Ovaro>()->generateNo();
     ads->AddComponent<GoogleAdMob_Ovaro>();
     ads->AddComponent<FBAdManager_Ovaro>();
     ads->AddComponent<YandexMobileAdsAppOpenAd_Ovaro>();

@@ -1,6 +1,7 @@
 #include "game/levels/collection/RaceEndScreen_Ovaro.h"
 
 #include <array>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,7 +20,10 @@ void RaceEndScreen_Ovaro::setPlayerPlace(int no, int playerReward) {
   // Fourth and fifth place have no trophy or text: the screen keeps what it showed.
   if (no < 0 || no > 2) return;
   rankTrophy->sprite = rankTrophySprites.at(static_cast<std::size_t>(no));
-  rewardTxt->text = "+" + std::to_string(playerReward);
+  // Printed in one go: the optimised build takes "+" + to_string for an overlapping copy.
+  char reward[16];
+  std::snprintf(reward, sizeof reward, "+%d", playerReward);
+  rewardTxt->text = reward;
   playerPlaceTxt->text = kPlaces[static_cast<std::size_t>(no)];
 }
 

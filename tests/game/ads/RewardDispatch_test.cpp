@@ -6,6 +6,7 @@
 #include "game/ads/audience/FBAdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/GiftManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/LevelManager_Ovaro.h"
@@ -143,9 +144,7 @@ TEST_F(RewardDispatchTest, ABranchWhoseScreenIsMissingEndsThereWithTheErrorLogge
     bool clearedBeforeTheScreen;
   };
   const std::vector<Case> cases{
-      {&AdManager_Ovaro::isGiftCoins, "Gift_Coin_Claim", true},
       {&AdManager_Ovaro::isSpecialPinMultiplier, "Pin_Coin_Multiplier", true},
-      {&AdManager_Ovaro::isSurpriseCoins, "", false},
   };
   for (const Case& c : cases) {
     w.log().Clear();
@@ -160,6 +159,21 @@ TEST_F(RewardDispatchTest, ABranchWhoseScreenIsMissingEndsThereWithTheErrorLogge
     }
     EXPECT_EQ(ads->*c.flag, !c.clearedBeforeTheScreen) << c.placement;
   }
-  EXPECT_TRUE(ads->isRandomSurpriseClaim);
-  EXPECT_FALSE(GameManager::Instance->isPopUp);
+}
+
+TEST_F(RewardDispatchTest, AGiftAdUnwrapsTheGiftAndOffersItsClaim) {
+  StartLevel(1);
+  GameManager::Instance->ShowGiftScreen();
+  w.Frames(1);
+  auto* gift = GiftManager_Ovaro::Instance.get();
+  ASSERT_TRUE(gift) << "the game scene has its gift screen";
+  gift->watchGiftCoin();
+  WatchTheAd();
+  EXPECT_FALSE(ads->isGiftCoins);
+  EXPECT_TRUE(gift->claimBtn->activeSelf());
+  EXPECT_FALSE(gift->giftClaimBtnObj->activeSelf());
+  EXPECT_GE(gift->coinRewards, 50);
+  EXPECT_EQ(gift->coinRewards % 2, 0);
+  EXPECT_EQ(gift->coinTxt->text, std::to_string(gift->coinRewards));
+  EXPECT_EQ(Reported("RewardAds_Watch", "Placement", std::string("Gift_Coin_Claim")), 1);
 }

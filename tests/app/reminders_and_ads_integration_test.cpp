@@ -23,7 +23,7 @@ std::string ReadAll(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class NotificationProgram : public ::testing::Test {
+class RemindersAndAdsProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("ovaro-notifications-" + std::to_string(::getpid()) + "-" +
@@ -42,6 +42,17 @@ class NotificationProgram : public ::testing::Test {
                             extra + " > '" + (dir / "run.out").string() + "' 2>&1";
     return std::system(cmd.c_str());
   }
+  /// The game program headless against the stand-in backend, with dir/script.txt; returns its exit code.
+  int WithBackend(const DevBackendProcess& backend, const std::string& extra) {
+    const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 70 --data-dir '" +
+                            dir.string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
+                            " --set config.host=https://localhost:" + std::to_string(backend.configPort()) +
+                            " --set geolocation.host=https://localhost:" + std::to_string(backend.configPort()) +
+                            " --set backend.port=" + std::to_string(backend.backendPort()) +
+                            " --set loading.reviewPopup=false " + extra + " --script '" +
+                            (dir / "script.txt").string() + "' > '" + (dir / "run.out").string() + "' 2>&1";
+    return std::system(cmd.c_str());
+  }
   fs::path dir;
 };
 
@@ -49,7 +60,7 @@ class NotificationProgram : public ::testing::Test {
 
 // A transaction sent three and a half days ago: the game scene's start leaves its three remaining
 // reminders in the data folder, at 6, 13 and 15 days after its date.
-TEST_F(NotificationProgram, ASeededTransactionLeavesItsRemindersInTheDataFolder) {
+TEST_F(RemindersAndAdsProgram, ASeededTransactionLeavesItsRemindersInTheDataFolder) {
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("TransactionID", 1);
   PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 84h));
@@ -77,7 +88,7 @@ TEST_F(NotificationProgram, ASeededTransactionLeavesItsRemindersInTheDataFolder)
 
 // Started as if from a tapped transaction reminder: reported once, even though the next level loads
 // the game scene again.
-TEST_F(NotificationProgram, StartedFromATransactionReminderReportsItOncePerRun) {
+TEST_F(RemindersAndAdsProgram, StartedFromATransactionReminderReportsItOncePerRun) {
   std::ofstream(dir / "script.txt") << "wait 12\nclick retryBtn\nwait 3\n";
   ASSERT_EQ(Ovaro("--opened-by-notification transaction_channel00 --script '" + (dir / "script.txt").string() + "'"),
             0)
@@ -99,20 +110,13 @@ TEST_F(NotificationProgram, StartedFromATransactionReminderReportsItOncePerRun) 
 // With the stand-in backend's answer (wallet on, marketing audio ads every 90 s): the first audio ad
 // plays 3 s after the loading scene hands over and is reported played, and a start from a tapped
 // transaction reminder opens the wallet, whose receive button the script then presses.
-TEST_F(NotificationProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderOpensTheWallet) {
+TEST_F(RemindersAndAdsProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderOpensTheWallet) {
   TempFolder backendData("notifications_backend");
   DevBackendProcess backend(backendData.path());
   ASSERT_TRUE(backend.ready());
   std::ofstream(dir / "script.txt") << "wait 30\nclick recieveBtn\nwait 1\n";
-  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 60 --data-dir '" +
-                          dir.string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
-                          " --set config.host=https://localhost:" + std::to_string(backend.configPort()) +
-                          " --set geolocation.host=https://localhost:" + std::to_string(backend.configPort()) +
-                          " --set backend.port=" + std::to_string(backend.backendPort()) +
-                          " --set loading.reviewPopup=false --opened-by-notification transaction_channel00"
-                          " --script '" + (dir / "script.txt").string() + "' > '" + (dir / "run.out").string() +
-                          "' 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
+  ASSERT_EQ(WithBackend(backend, "--opened-by-notification transaction_channel00"), 0)
+      << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
 
   std::ifstream events(dir / "analytics" / "events.jsonl");
   std::vector<std::string> audio;
@@ -124,4 +128,23 @@ TEST_F(NotificationProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderO
   EXPECT_EQ(audio[0], R"({"Audio Ads Call":"Click"})");
   EXPECT_EQ(audio[1], R"({"MarketingAudioAdReqvest":"Click"})");
   EXPECT_EQ(audio[2], R"({"MarketingAudioAdReqvest":"Click","MarketingAudioAdShow":"Click"})");
+}
+
+// A new player closes the daily reward, taps the surprise icon and watches the rewarded ad (it closes by
+// itself headless): the surprise is reported and its even amount reaches the balance through the pile.
+TEST_F(RemindersAndAdsProgram, WithTheBackendTheSurpriseIconsRewardedAdPaysItsCoins) {
+  TempFolder backendData("surprise_backend");
+  DevBackendProcess backend(backendData.path());
+  ASSERT_TRUE(backend.ready());
+  std::ofstream(dir / "script.txt") << "wait 30\nclick \"Close\"\nwait 1\nclick RandomIconAd\nwait 25\n";
+  ASSERT_EQ(WithBackend(backend, ""), 0) << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
+  EXPECT_NE(ReadAll(dir / "analytics" / "events.jsonl").find(R"("Placement":"Surprise_Random_Coins")"),
+            std::string::npos);
+  ASSERT_TRUE(PlayerPrefs::Open(dir));
+  const int paid = PlayerPrefs::GetInt("Coins", 0) - 100;
+  EXPECT_EQ(PlayerPrefs::GetInt("RandomClickCount", 0), 1);
+  PlayerPrefs::Close();
+  EXPECT_GE(paid, 50);
+  EXPECT_LE(paid, 100);
+  EXPECT_EQ(paid % 2, 0);
 }
