@@ -52,18 +52,22 @@ TEST(DailyScript, TheFirstDayIsPaidThroughItsPile) {
 }
 
 // The game program runs the wallet script on a seeded store: the send is kept as its record, the
-// coins leave the balance and the level after it is played and paid as usual.
-TEST(WalletScript, SendsCoinsReadsTheHistoryAndPlaysOn) {
+// coins leave the balance, the gift pays through its pile, and the level after it is played and paid.
+TEST(WalletScript, SendsCoinsReadsTheHistoryClaimsTheGiftAndPlaysOn) {
   const fs::path dir = FreshFolder("wallet");
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("Coins", 5000);
   PlayerPrefs::SetInt("UnlockSendFeature", 1);
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(now.count()));
+  PlayerPrefs::SetInt("GmNoAd", 1);
   PlayerPrefs::Close();
 
   std::string out;
   ASSERT_EQ(RunScript(dir, "wallet.txt", out), 0) << out;
+  std::ifstream events(dir / "analytics" / "events.jsonl");
+  const std::string log((std::istreambuf_iterator<char>(events)), {});
+  EXPECT_NE(log.find("\"Gift_Coin_Claim\""), std::string::npos);
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   EXPECT_EQ(PlayerPrefs::GetInt("TransactionID"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("Address_0"), "ABCDEFGHIJKLMN");
@@ -72,10 +76,10 @@ TEST(WalletScript, SendsCoinsReadsTheHistoryAndPlaysOn) {
   EXPECT_LT(std::chrono::abs(std::chrono::system_clock::now() - sent), std::chrono::minutes(5));
   EXPECT_EQ(PlayerPrefs::GetString("Status_0"), "Pending");
   EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
-  // 5000 - 101, and level 1 pays 20 to 30 coins.
+  // 5000 - 101, a gift of 200 to 400 (below the coin limit), then level 1 pays 10 to 19 (above it).
   const int coins = PlayerPrefs::GetInt("Coins", -1);
-  EXPECT_GE(coins, 4899 + 20);
-  EXPECT_LE(coins, 4899 + 30);
+  EXPECT_GE(coins, 4899 + 200 + 10);
+  EXPECT_LE(coins, 4899 + 400 + 19);
   PlayerPrefs::Close();
   fs::remove_all(dir);
 }
