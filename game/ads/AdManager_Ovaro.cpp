@@ -18,6 +18,7 @@
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
 #include "game/levels/bonus/CoinMultiplier_Ovaro.h"
+#include "game/levels/bonus/SpecialPinManager_Ovaro.h"
 #include "game/levels/collection/PlayerRace_Ovaro.h"
 #include "game/levels/collection/PuzzleManager_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
@@ -206,7 +207,8 @@ void AdManager_Ovaro::UnlockPuzzle() {
   if (!GameManager::Instance->checkPuzzle()) {
     auto& level = *GameLevel_Ovaro::Instance;
     level.isPuzzlePiece = false;
-    level.puzzlePiece->SetActive(false);
+    // A picture opened from the list may be finished on a level that carries no piece.
+    if (level.puzzlePiece) level.puzzlePiece->SetActive(false);
   }
 }
 
@@ -221,9 +223,13 @@ void AdManager_Ovaro::LevelMultiplier() {
 void AdManager_Ovaro::SpecialPinMultiplier() {
   AppMetEvents_Ovaro::Instance->VideoAdsWatch("Pin_Coin_Multiplier");
   isSpecialPinMultiplier = false;
-  // The special pin screen is its own component; until the game has it, the branch ends here as it
-  // does whenever the screen is missing.
-  throw std::runtime_error("the special pin screen (SpecialPinManager_Ovaro) is not in this scene");
+  auto& game = *GameManager::Instance;
+  // The screen takes its instance when it first opens, which a golden pin does before its bar is used.
+  auto& special = SpecialPinManager_Ovaro::Instance;
+  if (!special) throw std::runtime_error("the special pin screen (SpecialPinManager_Ovaro) is not in this scene");
+  special->btnCoinTxt->text = std::to_string(coinReward);
+  game.pinMultilpier->rewardBtn->SetInteractable(false);
+  game.pinCoinAnim->isRewardAdCoin = true;
 }
 
 void AdManager_Ovaro::GiftCoins() {

@@ -32,10 +32,6 @@ void SetActive(const Ref<GameObject>& go, bool value) {
   if (go) go->SetActive(value);
 }
 
-std::string PieceKey(int puzzleID, std::size_t piece) {
-  return "Puzzle_" + std::to_string(puzzleID - 1) + "_" + std::to_string(piece);
-}
-
 /// A stored amount as a number; 0 when the whole text is not one.
 double ParseAmount(const std::string& text) {
   double value = 0;
@@ -65,7 +61,7 @@ void GameManager::Start() {
   }
   if (!PlayerPrefs::HasKey("collectPuzzle")) {
     for (auto& puzzle : puzzlesData)
-      for (std::size_t j = 0; j < puzzle->puzzlePieces.size(); ++j) PlayerPrefs::SetInt(PieceKey(puzzle->puzzleID, j), 0);
+      for (std::size_t j = 0; j < puzzle->puzzlePieces.size(); ++j) PlayerPrefs::SetInt(PuzzlePieceKey(puzzle->puzzleID, j), 0);
     PlayerPrefs::SetInt("collectPuzzle", 1);
   }
 }
@@ -88,7 +84,7 @@ void GameManager::enableObject() {
 bool GameManager::checkPuzzle() const {
   for (auto& puzzle : puzzlesData)
     for (std::size_t j = 0; j < puzzle->puzzlePieces.size(); ++j)
-      if (PlayerPrefs::GetInt(PieceKey(puzzle->puzzleID, j), 0) == 0) return true;
+      if (PlayerPrefs::GetInt(PuzzlePieceKey(puzzle->puzzleID, j), 0) == 0) return true;
   return false;
 }
 

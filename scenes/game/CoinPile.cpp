@@ -20,7 +20,8 @@ RewardManager_Ovaro* BuildCoinPile(const std::string& name, Transform* canvas, G
     MakePanel("Shine", coin->transform(), {-8, 8}, {18, 18}, {1, 1, 1, 0.6f}, 9);
   }
   presenter->PilesCoinParent = parent;
-  if (gm->targetTransform) presenter->targetCoinPos = gm->targetTransform->gameObject();
+  if (gm->coinHolder)
+    if (Transform* icon = gm->coinHolder->transform()->Find("CoinIcon")) presenter->targetCoinPos = icon->gameObject();
   pile->SetActive(false);
   return presenter;
 }

@@ -16,6 +16,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameSounds.h"
 #include "scenes/game/LevelObjects.h"
+#include "scenes/game/PuzzleScreens.h"
 #include "scenes/game/RewardScreens.h"
 
 void BuildSoundManager() {
@@ -94,6 +95,7 @@ void BuildGameScene() {
   auto* sceneRoot = GameObject::Create("GameManager");
   auto* gm = sceneRoot->AddComponent<GameManager>();
   gm->coinLimit = 5000;
+  LoadPuzzlePictures(gm);
   GameObject::Create("GlobalValues")->AddComponent<GlobalValues_Ovaro>();
   GameObject::Create("TutorialManager")->AddComponent<TutorialManager_Ovaro>();
   BuildSoundManager();

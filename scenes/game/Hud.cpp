@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/art/PuzzleArt.h"
 #include "scenes/game/RaceScreens.h"
 
 using namespace ui_palette;
@@ -82,7 +84,6 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   MakeLabel("Glyph", coinIcon->transform(), {0, 0}, {56, 56}, "$", 34, kInk, true);
   gm->coinTxt = MakeLabel("coinTxt", coinHolder->transform(), {22, 0}, {130, 60}, "100", 36, kInk, true);
   gm->coinHolder = coinHolder;
-  gm->targetTransform = coinIcon->transform();
 
   // The ball counts on two soft pills under the top bar.
   auto* counts = MakeRect("BallCounts", canvas, {0, 488}, {720, 44});
@@ -102,6 +103,15 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   auto* side = MakeRect("SideButtons", canvas, {0, -540}, {720, 100});
   auto* s = side->transform();
   gm->puzzleBtn = RoundButton("puzzleBtn", s, {-270, 0}, kPurple, PuzzleIcon, "Puzzle", [g] { if (g) g->showPuzzleView(); });
+  // A piece won in a level flies to the puzzle button; the coins of a pile fly to the coin counter.
+  gm->targetTransform = gm->puzzleBtn->transform();
+  gm->collectedPiecePrefab = [canvas = Ref<Transform>(canvas)](Transform* parent) {
+    auto* piece = MakeRect("collectedPiece", parent ? parent : canvas.get(), {0, 0}, {110, 110});
+    auto* image = piece->AddComponent<Image>();
+    image->sprite = PuzzlePieceIcon();
+    image->raycastTarget = false;
+    return piece;
+  };
   RoundButton("giftBtn", s, {-135, 0}, kPink, GiftIcon, "Gift", [g] { if (g) g->ShowGiftScreen(); });
   RoundButton("levelMenuBtn", s, {0, 0}, kBlue, LevelsIcon, "Levels", [g] { if (g) g->showLevelMenu(); });
   RoundButton("walletBtn", s, {135, 0}, kGreen, WalletIcon, "Wallet", [g] { if (g) g->showWallet(); });

@@ -23,6 +23,8 @@
 #include "scenes/game/BannerClearance.h"
 #include "scenes/game/BoardFraming.h"
 #include "scenes/game/PinReach.h"
+#include "game/levels/bonus/CoinMultiplier_Ovaro.h"
+#include "scenes/game/BonusScreens.h"
 #include "scenes/game/RewardScreens.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
@@ -101,19 +103,22 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
   Transform* window = screen->transform()->Find("Window");
   const glm::vec4 faces[] = {kGold, kOrange, {1.0f, 0.88f, 0.4f, 1}};
   for (int i = 0; i < 3; ++i) win->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], i == 2 ? 2 : 1));
-  auto* reward = MakePanel("Reward", window, {0, -10}, {380, 120}, kCream, 36);
+  auto* reward = MakePanel("Reward", window, {0, 50}, {380, 110}, kCream, 36);
   MakePanel("CoinIcon", reward->transform(), {-110, 0}, {70, 70}, kGold, 35);
   win->winCoinTxt = MakeLabel("winCoinTxt", reward->transform(), {40, 0}, {220, 90}, "0", 58, kInk, true);
   Ref<WinScreen_Ovaro> w(win);
-  win->claimBtn = MakeButton("claimBtn", window, {0, -220}, {320, 110}, kGreen, "Claim", [w] {
+  // The multiplier's rewarded claim above the plain one.
+  gm->winMultiplier = BuildMultiplierBar(window, {0, -100}, false);
+  win->claimBtn = MakeButton("claimBtn", window, {0, -300}, {320, 100}, kGreen, "Claim", [w] {
     if (w) w->nextGame();
-  }, 44);
+  }, 42);
 
   // The level's pile of coins, over everything, flying to the coin counter.
   auto* presenter = BuildCoinPile("winCoinEffect", canvas, gm, {0, 0});
   presenter->isLevelCoin = true;
   auto* pile = presenter->gameObject();
   win->winCoinEffect = pile;
+  gm->winCoinAnim = presenter;
   gm->winCoinEffect = pile;
 
   gm->winScreen = screen;

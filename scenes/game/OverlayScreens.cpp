@@ -6,7 +6,9 @@
 #include "game/shell/LevelHolder_Ovaro.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/BonusScreens.h"
 #include "scenes/game/LevelGrid.h"
+#include "scenes/game/PuzzleScreens.h"
 #include "scenes/game/RaceScreens.h"
 #include "scenes/game/RewardScreens.h"
 
@@ -64,6 +66,7 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
   BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
+  FillPuzzleList(WindowOf(gm->puzzleLevelView));
   MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backPuzzleView(); });
   gm->levelMenu = Screen("levelMenu", canvas, "Choose Level");
@@ -78,12 +81,6 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
   FillRaceEndScreen(gm->raceEndScreen.get(), canvas, gm);
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");
-
-  auto* holder = MakePanel("PuzzleHolder", canvas, {0, 0}, {420, 420}, kCream, 36);
-  MakeLabel("Title", holder->transform(), {0, 160}, {400, 60}, "New Piece!", 40, kPurple, true);
-  holder->SetActive(false);
-  gm->PuzzleHolder = holder;
-  auto* puzzleCoins = BuildCoinPile("puzzleCoinEffect", canvas, gm, {0, 0});
-  puzzleCoins->isPuzzleCoin = true;
-  gm->puzzleCoinEffect = puzzleCoins->gameObject();
+  FillSpecialPinScreen(gm->specialPinScreen.get(), canvas, gm);
+  BuildPuzzleScreen(canvas, gm);
 }

@@ -1,7 +1,6 @@
 #include "scenes/game/RaceScreens.h"
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +16,7 @@
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/ContentFile.h"
 #include "scenes/game/RewardScreens.h"
 #include "scenes/game/art/RaceArt.h"
 
@@ -37,14 +37,6 @@ constexpr std::array<Racer, kRacers> kRacerLook = {{{"You", kOrange},
                                                     {"B", kPink},
                                                     {"C", kGreen},
                                                     {"D", kPurple}}};
-
-std::string ContentFile(const std::string& relative) {
-  // The sources sit at <root>/scenes/game/; the content folder is beside them.
-  const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  const auto file = root / "content" / relative;
-  if (root.is_absolute() && std::filesystem::exists(file)) return file.string();
-  return "content/" + relative;
-}
 
 // Read once per run: every scene load takes its scripts from the parsed copy.
 const std::vector<RankData>& RaceScripts() {

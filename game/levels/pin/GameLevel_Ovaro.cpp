@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/levels/collection/PuzzleManager_Ovaro.h"
@@ -137,7 +139,13 @@ void GameLevel_Ovaro::collectPiece() {
   if (puzzlePiece) puzzlePiece->SetActive(false);
   auto& gm = *GameManager::Instance;
   GameObject* piece = Instantiate(gm.collectedPiecePrefab);
-  if (puzzlePiece) piece->transform()->SetPosition(puzzlePiece->transform()->position());
+  if (puzzlePiece) {
+    glm::vec3 at = puzzlePiece->transform()->position();
+    // The flying copy lives on the interface, where positions are screen points: it starts where the
+    // level's piece is seen.
+    if (dynamic_cast<RectTransform*>(piece->transform()) && Camera::main()) at = Camera::main()->WorldToScreenPoint(at) * glm::vec3(1, 1, 0);
+    piece->transform()->SetPosition(at);
+  }
   piece->transform()->localScale = glm::vec3(0.61f);
   tween::Move(piece->transform(), targetPosition, 0.9f)
       .SetEase(tween::Ease::InOutFlash)

@@ -97,6 +97,14 @@ void Bitmap::Gradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bot
   }
 }
 
+void Bitmap::Draw(const Bitmap& over, float alpha) {
+  for (int y = 0; y < std::min(h_, over.h_); ++y)
+    for (int x = 0; x < std::min(w_, over.w_); ++x) {
+      const glm::vec4 c = over.At(x, y);
+      Blend(x, y, {c.r, c.g, c.b, c.a * alpha}, 1.0f);
+    }
+}
+
 void Bitmap::Digit(int digit, glm::vec2 c, float size, glm::vec4 color) {
   // A 3 x 5 block face; each lit cell is a rounded square, so the digit reads at any size.
   static constexpr std::array<const char*, 10> kGlyphs = {
@@ -132,15 +140,32 @@ std::shared_ptr<Texture> Bitmap::ToTexture() const {
 
 std::shared_ptr<Sprite> Bitmap::ToSprite(const std::string& name) const { return Sprite::Create(name, ToTexture()); }
 
-Bitmap Bitmap::Cutout(glm::ivec2 origin, glm::ivec2 size, const Shape& mask) const {
-  Bitmap out(size.x, size.y);
-  for (int y = 0; y < size.y; ++y)
-    for (int x = 0; x < size.x; ++x) {
+Coverage Rasterize(const Shape& shape, int width, int height) {
+  Coverage c{width, height, std::vector<float>(static_cast<std::size_t>(width * height))};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      c.cover[static_cast<std::size_t>(y * width + x)] =
+          std::clamp(0.5f - shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 0.0f, 1.0f);
+  return c;
+}
+
+void Bitmap::Fill(const Coverage& c, glm::ivec2 at, glm::vec4 color) {
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      const int tx = at.x + x, ty = at.y + y;
+      if (tx >= 0 && ty >= 0 && tx < w_ && ty < h_) Blend(tx, ty, color, c.At(x, y));
+    }
+}
+
+Bitmap Bitmap::Cutout(glm::ivec2 origin, const Coverage& mask) const {
+  Bitmap out(mask.width, mask.height);
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x) {
       const int sx = origin.x + x, sy = origin.y + y;
       if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;
-      const float cover = std::clamp(0.5f - mask({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 0.0f, 1.0f);
+      const float cover = mask.At(x, y);
       const float* s = &px_[static_cast<std::size_t>((sy * w_ + sx) * 4)];
-      float* d = &out.px_[static_cast<std::size_t>((y * size.x + x) * 4)];
+      float* d = &out.px_[static_cast<std::size_t>((y * mask.width + x) * 4)];
       for (int k = 0; k < 4; ++k) d[k] = s[k] * cover;
     }
   return out;

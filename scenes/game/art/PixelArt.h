@@ -33,6 +33,14 @@ Shape Intersect(Shape a, Shape b);
 /// The outline of a shape, `width` wide.
 Shape Outline(Shape s, float width);
 
+/// How much of each pixel of a w x h area a shape covers, 0 to 1, rows from the top.
+struct Coverage {
+  int width = 0, height = 0;
+  std::vector<float> cover;
+  [[nodiscard]] float At(int x, int y) const { return cover[static_cast<std::size_t>(y * width + x)]; }
+};
+Coverage Rasterize(const Shape& shape, int width, int height);
+
 class Bitmap {
  public:
   Bitmap(int width, int height);
@@ -43,14 +51,18 @@ class Bitmap {
   void Fill(const Shape& shape, glm::vec2 min, glm::vec2 max, glm::vec4 color);
   /// A vertical gradient over a rectangle.
   void Gradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);
+  /// Paints another bitmap of the same size over this one, its alpha scaled by `alpha`.
+  void Draw(const Bitmap& over, float alpha);
   /// A digit 0-9 in a rounded block face, `size` pixels tall, centred on `c`.
   void Digit(int digit, glm::vec2 c, float size, glm::vec4 color);
 
   [[nodiscard]] glm::vec4 At(int x, int y) const;
   [[nodiscard]] std::shared_ptr<Texture> ToTexture() const;
   [[nodiscard]] std::shared_ptr<Sprite> ToSprite(const std::string& name) const;
-  /// A copy of a region, with every pixel's alpha multiplied by `mask` (1 inside, 0 outside).
-  [[nodiscard]] Bitmap Cutout(glm::ivec2 origin, glm::ivec2 size, const Shape& mask) const;
+  /// Paints `color` where the coverage (placed with its top-left corner at `at`) covers.
+  void Fill(const Coverage& c, glm::ivec2 at, glm::vec4 color);
+  /// A copy of the coverage's size from `origin`, every pixel's alpha multiplied by the coverage.
+  [[nodiscard]] Bitmap Cutout(glm::ivec2 origin, const Coverage& mask) const;
 
  private:
   void Blend(int x, int y, glm::vec4 c, float coverage);

@@ -91,6 +91,7 @@ std::string WriteLevel(const LevelData& l) {
     zj["tag"] = z.tag;
     j["zones"].push_back(zj);
   }
+  if (l.puzzlePiece) j["puzzlePiece"] = Vec(*l.puzzlePiece);
   j["solution"] = json::array();
   for (auto& s : l.solution) j["solution"].push_back({{"pin", s.pin}, {"at", R(s.at)}});
   return j.dump(1) + "\n";
@@ -144,6 +145,9 @@ std::optional<LevelData> ParseLevel(const std::string& text, std::string& error)
       l.cup.blastTargets = ReadVecList(c, "blastTargets");
     }
     for (auto& zj : j.value("zones", json::array())) l.zones.push_back({zj.at("tag").get<std::string>(), ReadBox(zj)});
+    // The puzzle collection reads "puzzlePiece" ([x, y]: the level awards a piece when won) and the
+    // golden-pin screen "golden" on a pin; both are optional.
+    if (j.contains("puzzlePiece")) l.puzzlePiece = ReadVec(j.at("puzzlePiece"));
     for (auto& sj : j.value("solution", json::array())) l.solution.push_back({sj.at("pin"), sj.at("at")});
     for (auto& s : l.solution)
       if (s.pin < 0 || s.pin >= static_cast<int>(l.pins.size())) throw std::runtime_error("solution names a missing pin");

@@ -68,6 +68,8 @@ struct LevelData {
   LevelCup cup;
   std::vector<LevelZone> zones;
   std::vector<LevelPull> solution;
+  /// Where the level's puzzle piece floats, if it carries one (a win then awards a piece).
+  std::optional<glm::vec2> puzzlePiece;
   std::string kind;  ///< the generator's template, for the record
 
   [[nodiscard]] int ballCount() const;

@@ -10,6 +10,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,7 @@
 #include "game/levels/pin/Tag.h"
 #include "scenes/game/BoardFraming.h"
 #include "scenes/game/level/BoardLooks.h"
+#include "scenes/game/art/PuzzleArt.h"
 #include "scenes/game/level/HandTap.h"
 #include "scenes/game/level/LevelLook.h"
 #include "scenes/game/level/WorldFollower.h"
@@ -310,6 +313,18 @@ Prefab MakeLevelPrefab(LevelData level) {
     GameObject* check = Make("checkMark", rt, {c.pos.x, c.pos.y + c.height + 0.6f});
     check->AddComponent<TickRenderer>()->sortingOrder = 5;
     gl->checkMark = check;
+
+    if (level.puzzlePiece) {
+      // The piece floats over the board, bobbing gently, until the win sends it to the puzzle button.
+      GameObject* piece = Make("puzzlePiece", rt, *level.puzzlePiece);
+      auto* sr = piece->AddComponent<SpriteRenderer>();
+      sr->sprite = PuzzlePieceIcon();
+      sr->sortingOrder = 6;
+      piece->transform()->localScale = glm::vec3(0.32f);
+      tween::LocalMoveY(piece->transform(), level.puzzlePiece->y + 0.12f, 0.8f).SetLoops(-1, tween::LoopType::Yoyo).SetEase(tween::Ease::InOutSine);
+      gl->isPuzzlePiece = true;
+      gl->puzzlePiece = piece;
+    }
 
     for (std::size_t i = 0; i < level.hands.size(); ++i) BuildHand(rt, level.pins.at(static_cast<std::size_t>(level.hands[i])), i, gl);
 
