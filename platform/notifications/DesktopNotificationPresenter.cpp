@@ -64,6 +64,7 @@ class DesktopNotificationPresenter : public NotificationPresenter {
       return 0;
     }
     const auto id = static_cast<std::uint32_t>(serverId);
+    Log::Info("notifications: shown #" + std::to_string(p.localId) + " on the desktop as " + std::to_string(id));
     if (auto old = shown_.find(id); old != shown_.end()) g_object_unref(old->second);
     shown_[id] = n;
     return id;

@@ -202,6 +202,7 @@ void LocalNotifications::EarlyFrame() {
     const Entry* e = Find(id);
     if (!e) continue;
     opened_ = OpenedNotification{e->id, e->channel, e->notification.intentData};
+    Log::Info("notifications: #" + std::to_string(e->id) + " on " + e->channel + " was clicked");
     auto handlers = openedHandlers_;
     for (auto& [hid, fn] : handlers) Engine::Guard("notifications: opened handler", [&] { fn(*opened_); });
   }
