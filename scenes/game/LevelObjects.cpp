@@ -121,8 +121,11 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
   auto* bubbles = MakeRect("bubbleAnim", canvas, {0, 0}, {720, 1280});
   auto* burst = bubbles->AddComponent<RewardSecondManager_Ovaro>();
   auto* parent = MakeRect("PilesCoinParent", bubbles->transform(), {0, -200}, {400, 100});
-  for (int i = 0; i < 5; ++i)
-    MakePanel("Bubble", parent->transform(), {-120.0f + 60.0f * i, (i % 2) * 24.0f}, {44, 44}, {0.7f, 0.88f, 1, 0.85f}, 22);
+  for (int i = 0; i < 5; ++i) {
+    auto* bubble = MakePanel("Bubble", parent->transform(), {-120.0f + 60.0f * i, (i % 2) * 24.0f}, {48, 48},
+                             {0.45f, 0.72f, 1.0f, 0.9f}, 24);
+    MakePanel("Shine", bubble->transform(), {-9, 9}, {16, 16}, {1, 1, 1, 0.8f}, 8);
+  }
   burst->PilesCoinParent = parent;
   if (gm->levelTimerTxt) burst->targetCoinPos = gm->levelTimerTxt->gameObject();
   bubbles->SetActive(false);
