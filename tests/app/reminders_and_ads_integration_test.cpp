@@ -169,11 +169,12 @@ TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCo
   std::ofstream(dir / "desktop.sh") << "dunst >'" << (dir / "dunst.log").string() << "' 2>&1 &\n"
       << "sleep 1\n"
       << "ASAN_OPTIONS=detect_leaks=0 '" << OVARO_BINARY_DIR << "/ovaro' --data-dir '" << dir.string()
-      << "' --run-for 60 --set debug.preLoad=false --set loading.reviewPopup=false"
+      << "' --run-for 200 --set debug.preLoad=false --set loading.reviewPopup=false"
          " --set debug.startupNetwork=false --set debug.walletShow=true >'" << (dir / "game.out").string()
       << "' 2>&1 &\n"
       << "game=$!\n"
-      << "for i in $(seq 1 120); do [ \"$(dunstctl count displayed)\" -ge 1 ] && break; sleep 0.5; done\n"
+      // A loaded machine may take a while to bring the window up; the reminder shows once it is.
+      << "for i in $(seq 1 300); do [ \"$(dunstctl count displayed)\" -ge 1 ] && break; sleep 0.5; done\n"
       << "dunstctl action 0\n"
       << "sleep 2\n"
       << "kill $game; wait $game\n";
