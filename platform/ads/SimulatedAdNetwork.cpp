@@ -309,7 +309,11 @@ float SimulatedAdNetwork::BannerTop() const {
 
 void SimulatedAdNetwork::Tick(AdId id, Ad& ad) {
   const double elapsed = Time::unscaledTime - ad.shownAt;
-  if (ad.audioHeld && !AudioListener::pause()) AudioListener::SetPause(true);
+  if (ad.audioHeld && !AudioListener::pause()) {
+    // Someone else let the sound go meanwhile (an audio ad ended): that is what the close gives back.
+    ad.audioWasPaused = false;
+    AudioListener::SetPause(true);
+  }
   if (ad.request.format == AdFormat::Rewarded && !ad.rewardEarned && elapsed + 1e-9 >= ad.showSeconds) {
     ad.rewardEarned = true;
     Queue(id, 0, {.type = AdEventType::RewardEarned});

@@ -156,6 +156,22 @@ TEST_F(SimulatedAdNetworkTest, AFullScreenAdCoversTheGameHoldsItsSoundAndClosesB
   EXPECT_EQ(Seen(), "closed");
   EXPECT_FALSE(network.fullScreenShowing());
   EXPECT_FALSE(AudioListener::pause());
+
+  // Sound already held by someone else (an audio ad) stays held after the ad, unless they let it go
+  // while the ad was up.
+  for (bool letGo : {false, true}) {
+    AudioListener::SetPause(true);
+    AdId next = Load("interstitial");
+    world.Step(1.1);
+    network.Show(next);
+    world.Step(1.0);
+    if (letGo) AudioListener::SetPause(false);
+    world.Step(2.5);
+    EXPECT_FALSE(network.fullScreenShowing());
+    EXPECT_EQ(AudioListener::pause(), !letGo) << letGo;
+  }
+  AudioListener::SetPause(false);
+  Seen();
   EXPECT_EQ(Time::timeScale, 1.0f);
   world.Frames(1);
   EXPECT_FALSE(GameObject::Find("AdFullScreen"));
