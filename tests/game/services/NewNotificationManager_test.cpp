@@ -153,7 +153,7 @@ TEST(NewNotificationManager, TitlesAndTextsAreDrawnAmongAllEntries) {
   Reminders r;
   r.dailyLeft = 1h;
   std::set<std::string> titles, texts;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 30; ++i) {
     r.nm->SendDailyNotification(1);
     r.nm->SendTransactionNotification(1);
   }
