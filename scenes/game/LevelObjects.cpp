@@ -145,16 +145,7 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
     if (auto* t = canvas->Find("SideButtons")) framing->below.emplace_back(static_cast<RectTransform*>(t));
     framing->Frame();
   }
-  // A press that no button takes goes to the solid collider under the finger: that is how pins are
-  // pulled. Trigger zones are invisible and never take a finger.
-  PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    RaycastHit hit;
-    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
-      return nullptr;
-    return hit.collider ? hit.collider->gameObject() : nullptr;
-  });
+  PointerRouter::SetColliderPicker(SolidUnderPointer);
   auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
   auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
   manager->gameLevels = LevelPrefabs();

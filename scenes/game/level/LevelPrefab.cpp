@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -126,6 +129,15 @@ void BuildHand(Transform* parent, const LevelPin& p, std::size_t index, GameLeve
 }
 
 }  // namespace
+
+GameObject* SolidUnderPointer(glm::vec2 screen) {
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  RaycastHit hit;
+  if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+    return nullptr;
+  return hit.collider ? hit.collider->gameObject() : nullptr;
+}
 
 GameObject* BuildBall(Transform* parent) {
   const auto& look = LevelLook::Get();
@@ -270,6 +282,15 @@ Prefab MakeLevelPrefab(LevelData level) {
     Look(check, MeshShape::Sphere, {0.6f, 0.6f}, look.check, 5);
     gl->checkMark = check;
 
+    // The puzzle piece the level carries: a square with two knobs, won with the level.
+    if (level.puzzlePiece) {
+      GameObject* piece = Make("puzzlePiece", rt, *level.puzzlePiece);
+      Look(piece, MeshShape::Box, {0.46f, 0.46f}, look.piece, 4);
+      Look(Make("Knob", piece->transform(), {0, 0.25f}), MeshShape::Sphere, {0.2f, 0.2f}, look.piece, 4);
+      Look(Make("Knob", piece->transform(), {0.25f, 0}), MeshShape::Sphere, {0.2f, 0.2f}, look.piece, 4);
+      gl->isPuzzlePiece = true;
+      gl->puzzlePiece = piece;
+    }
     for (std::size_t i = 0; i < level.hands.size(); ++i) BuildHand(rt, level.pins.at(static_cast<std::size_t>(level.hands[i])), i, gl);
 
     // The percentage label sits in the cup, on the level's own canvas, wherever the camera puts the cup.
