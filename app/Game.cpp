@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "platform/PlatformServices.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,7 @@ int RunGame(int argc, char** argv) {
 
   Engine engine;
   platform.Attach(engine);
+  if (!opt.openedByNotification.empty()) LocalNotifications::Current().SetOpenedByChannel(opt.openedByNotification);
   RegisterGameScenes(engine);
   if (!script.empty()) engine.GetSystem<ScriptRunner>().Load(std::move(script), opt.scriptFile, MakeGameScriptActions());
 

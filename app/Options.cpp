@@ -26,7 +26,8 @@ bool ParseUnsigned(const std::string& s, unsigned& out) {
 std::string UsageText() {
   return "usage: ovaro [--headless] [--data-dir DIR] [--settings FILE] [--set key=value]...\n"
          "             [--run-for SECONDS] [--seed N] [--script FILE]\n"
-         "             [--screenshot FILE --screenshot-at SECONDS]\n";
+         "             [--screenshot FILE --screenshot-at SECONDS]\n"
+         "             [--opened-by-notification CHANNEL]\n";
 }
 
 std::optional<OptionsError> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -69,6 +70,8 @@ std::optional<OptionsError> ParseOptions(const std::vector<std::string>& args, O
       if (auto e = value(v)) return e;
       if (!ParseDouble(v, out.screenshotAt))
         return OptionsError{"ovaro: option --screenshot-at needs a number of seconds, got \"" + v + "\""};
+    } else if (a == "--opened-by-notification") {
+      if (auto e = value(out.openedByNotification)) return e;
     } else {
       return OptionsError{"ovaro: unknown option " + a};
     }

@@ -14,6 +14,7 @@ struct Options {
   std::string scriptFile;
   std::string screenshotFile;
   double screenshotAt = 1.0;
+  std::string openedByNotification;  // channel id of the tapped notification that starts the game
   bool help = false;
 };
 

@@ -17,12 +17,15 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace fs = std::filesystem;
 
 struct PlatformSession::Impl {
   int logSink = 0;
   std::unique_ptr<SdlWindow> window;
+  bool audioPending = false;  // the sound device opens once the first frame is on screen
 };
 
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
@@ -43,11 +46,8 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     impl_->window = SdlWindow::Open();
-    if (!impl_->window) {
-      std::fprintf(stderr, "ovaro: no display; running headless\n");
-    } else if (auto audio = SdlAudioBackend::Open()) {
-      AudioBackend::Install(std::move(audio));
-    }
+    if (!impl_->window) std::fprintf(stderr, "ovaro: no display; running headless\n");
+    impl_->audioPending = impl_->window != nullptr;
   }
   if (!impl_->window && !opt.screenshotFile.empty())
     return StartError{2, "ovaro: option --screenshot needs a window"};
@@ -64,6 +64,10 @@ void PlatformSession::Attach(Engine& engine) {
   }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
+  // A player in the window closes ads; a headless run lets each close by itself.
+  engine.GetSystem<SimulatedAdNetwork>().SetPlayerCloses(impl_->window != nullptr);
+  // Headless runs never reach the desktop's notification daemon; their notifications go to the log.
+  LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
   // The game scene installs the collider picker; none is left behind once the engine goes.
@@ -76,10 +80,12 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
   const float step = 1.0f / 60.0f;
   auto last = Clock::now();
   bool shot = false;
+  bool first = true;
   while (!engine.quitRequested()) {
     float delta = step;
-    if (impl_->window) {
-      // Real frame time; vsync paces the loop, the sleep covers drivers without it.
+    if (impl_->window && !first) {
+      // Real frame time; vsync paces the loop, the sleep covers drivers without it. The first frame
+      // goes out at once: there is nothing before it to pace against.
       auto now = Clock::now();
       delta = std::chrono::duration<float>(now - last).count();
       if (delta < step * 0.5f) {
@@ -88,8 +94,28 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
         delta = std::chrono::duration<float>(now - last).count();
       }
       last = now;
+    } else if (WebRequestManager::Instance().pending() > 0) {
+      // Headless frames run as fast as they can, but an answer from the network takes real time: while
+      // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
+      // the same wait it would in the window.
+      const auto now = Clock::now();
+      const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(step));
+      if (now < due) std::this_thread::sleep_until(due);
+      last = Clock::now();
+    } else {
+      last = Clock::now();
     }
     engine.Frame(delta);
+    if (first) {
+      first = false;
+      last = Clock::now();
+      // Opening the sound device (or failing to, on a machine without one) takes longer than a frame:
+      // the window shows the loading scene first. Nothing plays in that first frame.
+      if (impl_->audioPending) {
+        impl_->audioPending = false;
+        if (auto audio = SdlAudioBackend::Open()) AudioBackend::Install(std::move(audio));
+      }
+    }
     if (!shot && !opt.screenshotFile.empty() && Time::unscaledTime >= opt.screenshotAt) {
       shot = true;
       if (auto r = impl_->window->SaveScreenshot(opt.screenshotFile); !r) Log::Error("app: " + r.error());

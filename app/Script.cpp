@@ -73,9 +73,29 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     } else if (verb == "key") {
       s.kind = ScriptStep::Kind::Key;
       s.target = arg;
+    } else if (verb == "type" || verb == "expect") {
+      s.kind = verb == "type" ? ScriptStep::Kind::Type : ScriptStep::Kind::Expect;
+      const std::string r = Trim(rest);
+      const auto gap = r.find_first_of(" \t");
+      s.target = r.substr(0, gap);
+      s.text = gap == std::string::npos ? "" : Argument(r.substr(gap + 1));
+    } else if (verb == "ad") {
+      s.kind = ScriptStep::Kind::Ad;
+      s.target = arg;
+      if (arg != "close" && arg != "click" && arg != "click banner") {
+        fail("ad needs close, click or click banner");
+        return {};
+      }
     } else if (verb == "screenshot") {
       s.kind = ScriptStep::Kind::Screenshot;
       s.target = arg;
+    } else if (verb == "app") {
+      s.kind = ScriptStep::Kind::AppState;
+      s.target = arg;
+      if (arg != "background" && arg != "foreground") {
+        fail("app needs background or foreground");
+        return {};
+      }
     } else {
       fail("unknown step \"" + verb + "\"");
       return {};
@@ -118,7 +138,11 @@ void ScriptRunner::EarlyFrame() {
       case ScriptStep::Kind::Press: why = actions_->PressObject(s.target); break;
       case ScriptStep::Kind::PressAt: why = actions_->PressAt(s.x, s.y); break;
       case ScriptStep::Kind::Key: why = actions_->Key(s.target); break;
+      case ScriptStep::Kind::Type: why = actions_->Type(s.target, s.text); break;
+      case ScriptStep::Kind::Expect: why = actions_->Expect(s.target, s.text); break;
       case ScriptStep::Kind::Screenshot: why = actions_->Screenshot(s.target); break;
+      case ScriptStep::Kind::Ad: why = actions_->Ad(s.target); break;
+      case ScriptStep::Kind::AppState: Engine::Current().SetApplicationInBackground(s.target == "background"); break;
       case ScriptStep::Kind::Wait:
       case ScriptStep::Kind::WaitReal: break;
     }
@@ -131,7 +155,7 @@ void ScriptRunner::EarlyFrame() {
     }
     // Each of these needs a frame for its release before the next step.
     if (s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::PressAt || s.kind == ScriptStep::Kind::Click ||
-        s.kind == ScriptStep::Kind::Key)
+        s.kind == ScriptStep::Kind::Key || s.kind == ScriptStep::Kind::Ad)
       return;
   }
 }

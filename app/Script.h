@@ -8,7 +8,15 @@
 //   press Pin_1              press and release on a scene object by name
 //   press 120 640            ...or at a screen point (pixels, origin top-left)
 //   key space                a key going down this frame
+//   type zuvoAmt 101         types into a text field by object name and ends the edit
+//   expect HistoryScreen/statusTxt "Pending"
+//                            stops the run unless the object (found by names, each below the one
+//                            before) shows exactly this text
 //   screenshot shot.png      windowed runs only
+//   ad close                 closes the full-screen ad on screen (a rewarded one before it pays, if early)
+//   ad click                 taps the full-screen ad on screen, or else the banner
+//   ad click banner          taps the banner
+//   app background           the app leaves the screen (as a phone's home button), `app foreground` is its return
 //
 // A step that cannot be done stops the run with exit code 4 and a message naming the line.
 #include <memory>
@@ -19,10 +27,11 @@
 #include "engine/core/Engine.h"
 
 struct ScriptStep {
-  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Screenshot };
+  enum class Kind { Wait, WaitReal, Click, Press, PressAt, Key, Type, Expect, Screenshot, Ad, AppState };
   Kind kind = Kind::Wait;
   double seconds = 0;
   std::string target;
+  std::string text;  ///< what a type step types or an expect step looks for
   float x = 0, y = 0;
   int line = 0;
 };
@@ -43,7 +52,11 @@ class ScriptActions {
   virtual std::string PressObject(const std::string& name) = 0;
   virtual std::string PressAt(float x, float y) = 0;
   virtual std::string Key(const std::string& key) = 0;
+  virtual std::string Type(const std::string& field, const std::string&) { return "cannot type into \"" + field + "\" here"; }
+  virtual std::string Expect(const std::string& object, const std::string&) { return "cannot read \"" + object + "\" here"; }
   virtual std::string Screenshot(const std::string& path) = 0;
+  /// "close", "click" or "click banner" on the simulated ad network's ad.
+  virtual std::string Ad(const std::string& /*what*/) { return "this run has no ad network"; }
   /// Called every frame before the next step, e.g. to finish a press with its release.
   virtual void Tick() {}
 };

@@ -9,7 +9,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -32,6 +35,29 @@ std::optional<KeyCode> KeyByName(std::string name) {
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
   return std::nullopt;
+}
+
+Transform* FindBelow(Transform* t, const std::string& name) {
+  for (Transform* c : t->children()) {
+    if (!c->gameObject()->activeSelf()) continue;
+    if (c->name() == name) return c;
+    if (Transform* deeper = FindBelow(c, name)) return deeper;
+  }
+  return nullptr;
+}
+
+/// "wallet/statusTxt": the first shown object of the first name, then a shown object of each next name
+/// anywhere below the one before.
+GameObject* FindShown(const std::string& path) {
+  std::size_t from = 0, slash = path.find('/');
+  GameObject* go = GameObject::Find(path.substr(0, slash));
+  while (go && slash != std::string::npos) {
+    from = slash + 1;
+    slash = path.find('/', from);
+    Transform* t = FindBelow(go->transform(), path.substr(from, slash == std::string::npos ? slash : slash - from));
+    go = t ? t->gameObject() : nullptr;
+  }
+  return go;
 }
 
 // Steps go through the same input path a player's finger does, except clicks on named buttons, which
@@ -70,9 +96,38 @@ class GameScriptActions : public ScriptActions {
     return {};
   }
 
+  std::string Type(const std::string& name, const std::string& text) override {
+    GameObject* go = FindShown(name);
+    InputField* field = go ? go->GetComponent<InputField>() : nullptr;
+    if (!field) return "no text field \"" + name + "\" on screen";
+    auto& ui = Engine::Current().GetSystem<UiSystem>();
+    ui.Focus(field);
+    if (!field->isFocused()) return "\"" + name + "\" does not take typing now";
+    ui.TypeText(text);
+    ui.SubmitEdit();
+    return {};
+  }
+
+  std::string Expect(const std::string& name, const std::string& text) override {
+    GameObject* go = FindShown(name);
+    if (!go) return "no scene object \"" + name + "\" on screen";
+    const Text* label = go->GetComponent<Text>();
+    if (!label) label = go->GetComponentInChildren<Text>();
+    if (!label) return "\"" + name + "\" shows no text";
+    if (label->text != text) return "\"" + name + "\" shows \"" + label->text + "\", not \"" + text + "\"";
+    return {};
+  }
+
   std::string Screenshot(const std::string& path) override {
     if (!ScreenshotHook()) return "screenshots need a window";
     return ScreenshotHook()(path);
+  }
+
+  std::string Ad(const std::string& what) override {
+    auto& network = SimulatedAdNetwork::Current();
+    if (what == "close") return network.CloseShowing() ? "" : "no full-screen ad is showing to close";
+    if (what == "click banner") return network.ClickBanner() ? "" : "no banner is showing to click";
+    return network.ClickShowing() ? "" : "no ad is showing to click";
   }
 
   void Tick() override {

@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libglm-dev libtweeny-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libnotify-dev dunst
   libsqlite3-dev libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev
   clang libclang-rt-14-dev
   xvfb xauth

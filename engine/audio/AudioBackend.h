@@ -18,8 +18,10 @@ class AudioBackend {
   virtual void SetLoop(AudioVoice voice, bool loop) = 0;
   /// Playing or paused, not yet at its end and not stopped.
   [[nodiscard]] virtual bool IsPlaying(AudioVoice voice) const = 0;
-  /// Holds (true) or resumes (false) every voice.
+  /// Holds (true) or resumes (false) every voice but those that ignore the pause.
   virtual void SetPaused(bool paused) = 0;
+  /// A voice that ignores the pause goes on while every other voice is held (an audio ad over the game).
+  virtual void SetIgnoresPause(AudioVoice voice, bool ignores) = 0;
 
   /// The backend in use (a SilentAudioBackend until one is installed).
   static AudioBackend& Current();

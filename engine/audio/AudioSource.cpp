@@ -29,7 +29,9 @@ void AudioSource::Play() {
     return;
   }
   Stop();
-  if (clip) voice_ = AudioBackend::Current().Play(clip, EffectiveVolume(), loop_);
+  if (!clip) return;
+  voice_ = AudioBackend::Current().Play(clip, EffectiveVolume(), loop_);
+  if (ignoreListenerPause) AudioBackend::Current().SetIgnoresPause(voice_, true);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {

@@ -14,6 +14,8 @@ class AudioSource : public Behaviour {
  public:
   std::shared_ptr<AudioClip> clip;
   bool playOnAwake = false;
+  /// Plays on while the listener pauses the game's audio (set before Play).
+  bool ignoreListenerPause = false;
 
   [[nodiscard]] float volume() const noexcept { return volume_; }
   void SetVolume(float v);

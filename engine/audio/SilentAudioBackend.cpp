@@ -9,6 +9,19 @@ double SilentAudioBackend::Clock() const {
   return now - pausedTotal_;
 }
 
+double SilentAudioBackend::ClockOf(const Voice& v) const {
+  return v.ignoresPause ? Time::realtimeSinceStartup : Clock();
+}
+
+void SilentAudioBackend::SetIgnoresPause(AudioVoice voice, bool ignores) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || it->second.ignoresPause == ignores) return;
+  Voice& v = it->second;
+  const double played = ClockOf(v) - v.started;
+  v.ignoresPause = ignores;
+  v.started = ClockOf(v) - played;
+}
+
 AudioVoice SilentAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
   if (!clip) return 0;
   played_.push_back({clip->name, volume, loop});
@@ -29,7 +42,7 @@ void SilentAudioBackend::SetLoop(AudioVoice voice, bool loop) {
 bool SilentAudioBackend::IsPlaying(AudioVoice voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return false;
-  return it->second.loop || Clock() - it->second.started < it->second.length;
+  return it->second.loop || ClockOf(it->second) - it->second.started < it->second.length;
 }
 
 void SilentAudioBackend::SetPaused(bool paused) {

@@ -21,6 +21,7 @@ class SilentAudioBackend : public AudioBackend {
   void SetLoop(AudioVoice voice, bool loop) override;
   [[nodiscard]] bool IsPlaying(AudioVoice voice) const override;
   void SetPaused(bool paused) override;
+  void SetIgnoresPause(AudioVoice voice, bool ignores) override;
 
   [[nodiscard]] bool paused() const noexcept { return paused_; }
   [[nodiscard]] const std::vector<PlayRecord>& played() const noexcept { return played_; }
@@ -31,11 +32,13 @@ class SilentAudioBackend : public AudioBackend {
  private:
   struct Voice {
     double length;
-    double started;  // on the audio clock
+    double started;  // on the audio clock, or on the real clock while it ignores the pause
     bool loop;
     float volume;
+    bool ignoresPause = false;
   };
   [[nodiscard]] double Clock() const;
+  [[nodiscard]] double ClockOf(const Voice& v) const;
   std::unordered_map<AudioVoice, Voice> voices_;
   std::vector<PlayRecord> played_;
   AudioVoice next_ = 0;

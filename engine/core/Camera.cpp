@@ -7,9 +7,28 @@
 #include "engine/core/Screen.h"
 
 Camera* Camera::main() {
-  for (auto* c : FindObjectsOfType<Camera>())
+  auto& engine = Engine::Current();
+  Camera* found = nullptr;
+  int candidates = 0;
+  for (Camera* c : engine.cameras())
+    if (c->enabled() && c->gameObject()->activeInHierarchy() && !c->gameObject()->destroying()) {
+      if (!found) found = c;
+      ++candidates;
+    }
+  if (candidates <= 1) return found;
+  // Several at once (a scene building its own over a kept one): the first in hierarchy order, as before.
+  for (Camera* c : FindObjectsOfType<Camera>())
     if (c->enabled()) return c;
   return nullptr;
+}
+
+void Camera::OnAttached() {
+  engine_ = &Engine::Current();
+  engine_->AddCamera(this);
+}
+
+Camera::~Camera() {
+  if (engine_) engine_->RemoveCamera(this);
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width) / static_cast<float>(Screen::height); }

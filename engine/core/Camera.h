@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+class Engine;
+
 struct Ray {
   glm::vec3 origin{0.0f};
   glm::vec3 direction{0.0f, 0.0f, 1.0f};
@@ -32,8 +34,11 @@ class Camera : public Behaviour {
   [[nodiscard]] glm::vec3 shakeOffset() const;
 
   void LateUpdate() override;
+  void OnAttached() override;
+  ~Camera() override;
 
  private:
+  Engine* engine_ = nullptr;  // the engine whose camera list holds this one
   float shakeLeft_ = 0;
   float shakeTotal_ = 0;
   float shakeStrength_ = 0;

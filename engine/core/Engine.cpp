@@ -77,15 +77,12 @@ void Engine::AddRoot(GameObject* go) {
 void Engine::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
 
 void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
-  std::function<void(GameObject*)> walk = [&](GameObject* go) {
-    fn(go);
-    for (auto* child : go->transform()->children()) walk(child->gameObject());
-  };
-  for (auto* root : std::vector<GameObject*>(roots_)) walk(root);
+  for (auto* root : std::vector<GameObject*>(roots_)) VisitTree(root, fn);
 }
 
 void Engine::OnBehaviourAdded(Behaviour* b) {
   behaviours_.emplace_back(b);
+  unstarted_.emplace_back(b);
   if (building())
     pendingActivation_.emplace_back(b);
   else if (b->gameObject()->activeInHierarchy())
@@ -332,14 +329,22 @@ void Engine::ForEachBehaviour(F&& f) {
 }
 
 void Engine::StartPending() {
-  std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && !b->started && b->awoken && b->isActiveAndEnabled()) {
+  // Behaviours added by a Start wait for the next pass, as they would in the full list.
+  const std::size_t n = unstarted_.size();
+  bool any = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = unstarted_[i].get();
+    if (!b || b->started) {
+      any = true;
+      continue;
+    }
+    if (b->awoken && b->isActiveAndEnabled()) {
       b->started = true;
+      any = true;
       Guard("Start", [&] { b->Start(); });
     }
   }
+  if (any) std::erase_if(unstarted_, [](const Ref<Behaviour>& r) { return !r || r->started; });
 }
 
 void Engine::Frame(float realDelta) {
@@ -411,9 +416,20 @@ void Engine::RunFrames(int count, float frameDelta) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnApplicationPause", [&] { s->OnApplicationPause(paused); });
   ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
   ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+}
+
+void Engine::SetApplicationInBackground(bool background) {
+  if (background) {
+    SetApplicationFocus(false);
+    SetApplicationPaused(true);
+  } else {
+    SetApplicationPaused(false);
+    SetApplicationFocus(true);
+  }
 }

@@ -39,9 +39,13 @@ class EngineSystem {
   /// Called before the objects of the old scene are destroyed by a scene load.
   virtual void OnSceneUnloading() {}
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
+  /// The app went to the background (true) or came back (false), before behaviours hear it.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 using Prefab = std::function<GameObject*(Transform* parent)>;
+
+class Camera;
 
 class Engine {
  public:
@@ -83,6 +87,12 @@ class Engine {
   [[nodiscard]] const std::vector<GameObject*>& roots() const noexcept { return roots_; }
   /// Every object depth-first in hierarchy order (inactive ones too).
   void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+  /// The same walk without a std::function or a copy of the roots, for lookups that change nothing:
+  /// `fn` must not make, destroy or move objects.
+  template <class F>
+  void VisitObjects(F&& fn) const {
+    for (auto* root : roots_) VisitTree(root, fn);
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void()>;
@@ -112,6 +122,8 @@ class Engine {
   /// Tells every active behaviour the app was paused or resumed, or lost or got focus.
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
+  /// Leaving the app: focus goes, then it pauses; coming back: it resumes, then focus returns.
+  void SetApplicationInBackground(bool background);
   void RequestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
   [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
   [[nodiscard]] int exitCode() const noexcept { return exitCode_; }
@@ -127,6 +139,10 @@ class Engine {
   void Activate(Behaviour* b);
   void Deactivate(Behaviour* b);
   [[nodiscard]] bool building() const noexcept { return buildDepth_ > 0; }
+  /// Live cameras in the order they were made (Camera::main reads it every frame).
+  void AddCamera(Camera* c) { cameras_.push_back(c); }
+  void RemoveCamera(Camera* c) { std::erase(cameras_, c); }
+  [[nodiscard]] const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -143,6 +159,11 @@ class Engine {
   void DestroyRoots(bool keepPersistent);
   template <class F>
   void ForEachBehaviour(F&& f);
+  template <class F>
+  static void VisitTree(GameObject* go, F& fn) {
+    fn(go);
+    for (auto* child : go->transform()->children()) VisitTree(child->gameObject(), fn);
+  }
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -150,7 +171,10 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  std::vector<Camera*> cameras_;
   std::vector<Ref<Behaviour>> behaviours_;
+  /// Behaviours not started yet, in the order they were added: StartPending looks only at these.
+  std::vector<Ref<Behaviour>> unstarted_;
   std::vector<Ref<Behaviour>> pendingActivation_;
   struct PendingDestroy {
     ObjectId id;
@@ -184,9 +208,9 @@ inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  Engine::Current().ForEachObject([&](GameObject* go) {
+  Engine::Current().VisitObjects([&](GameObject* go) {
     if (go->destroying() || (!includeInactive && !go->activeInHierarchy())) return;
-    for (auto* c : go->GetComponents<T>()) out.push_back(c);
+    go->AppendComponents(out);
   });
   return out;
 }

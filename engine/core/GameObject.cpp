@@ -26,15 +26,18 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> t, Transform* paren
     transform_->parent_ = parent;
     parent->children_.push_back(transform_);
     sceneIndex_ = parent->gameObject()->sceneIndex_;
+    activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
     Engine::Current().AddRoot(this);
   }
 }
 
-bool GameObject::activeInHierarchy() const noexcept {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the children's inputs did not change either
+  activeInHierarchy_ = now;
+  for (auto* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 int GameObject::sceneIndex() const {
@@ -43,9 +46,10 @@ int GameObject::sceneIndex() const {
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
-  bool before = activeInHierarchy();
+  bool before = activeInHierarchy_;
   activeSelf_ = value;
-  bool after = activeInHierarchy();
+  RefreshActiveInHierarchy();
+  bool after = activeInHierarchy_;
   if (before != after) PropagateActive(after);
 }
 
@@ -57,7 +61,8 @@ void GameObject::OnParentChanged(bool wasActiveInHierarchy, int formerScene) {
     sceneIndex_ = formerScene;
     Engine::Current().AddRoot(this);
   }
-  bool now = activeInHierarchy();
+  RefreshActiveInHierarchy();
+  bool now = activeInHierarchy_;
   if (now != wasActiveInHierarchy) PropagateActive(now);
 }
 
@@ -105,7 +110,7 @@ int GameObject::RootSiblingIndex() const {
 
 GameObject* GameObject::Find(const std::string& name) {
   GameObject* found = nullptr;
-  Engine::Current().ForEachObject([&](GameObject* go) {
+  Engine::Current().VisitObjects([&](GameObject* go) {
     if (!found && go->name == name && go->activeInHierarchy() && !go->destroying()) found = go;
   });
   return found;
@@ -113,7 +118,7 @@ GameObject* GameObject::Find(const std::string& name) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  Engine::Current().ForEachObject([&](GameObject* go) {
+  Engine::Current().VisitObjects([&](GameObject* go) {
     if (go->tag == tag && go->activeInHierarchy() && !go->destroying()) out.push_back(go);
   });
   return out;

@@ -36,7 +36,8 @@ class GameObject : public Object {
 
   [[nodiscard]] Transform* transform() const noexcept { return transform_; }
   [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const noexcept;
+  /// Kept up to date on every activation or parent change: asked many times a frame.
+  [[nodiscard]] bool activeInHierarchy() const noexcept { return activeInHierarchy_; }
   void SetActive(bool value);
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
   /// True from Destroy() until the object is gone at the end of the frame.
@@ -69,9 +70,19 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  /// GetComponents into a list the caller keeps (no list made per call).
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_) {
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*c) == typeid(T)) out.push_back(static_cast<T*>(c.get()));
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        out.push_back(t);
+      }
+    }
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -108,17 +119,19 @@ class GameObject : public Object {
   void InstallTransform(std::unique_ptr<Transform> t, Transform* parent);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool active);
+  /// Recomputes activeInHierarchy from the parent's and passes a change down the children.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     for (auto* child : transform_->children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   int sceneIndex_ = 0;
 };

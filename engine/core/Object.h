@@ -23,12 +23,31 @@ class Object {
   [[nodiscard]] ObjectId id() const noexcept { return id_; }
   [[nodiscard]] virtual std::string DebugName() const { return "object"; }
 
-  /// Looks an id up; nullptr once the object has been destroyed (or for the empty id).
+  /// Looks an id up; nullptr once the object has been destroyed (or for the empty id). Inline: every
+  /// Ref dereference comes here, hundreds of thousands of times a second.
   static Object* Resolve(ObjectId id) noexcept;
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  // Index 0 is never handed out, so a zero id is never valid; freed slots come back with a new
+  // generation. Constant-initialised: objects made during static start-up find it ready.
+  struct Registry {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free;
+  };
+  static constinit inline Registry registry_{};
+
   ObjectId id_;
 };
+
+inline Object* Object::Resolve(ObjectId id) noexcept {
+  if (id.index == 0 || id.index >= registry_.slots.size()) return nullptr;
+  const Slot& slot = registry_.slots[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 /// Thrown when a Ref to a destroyed (or never set) object is used; the engine logs it.
 class MissingReference : public std::runtime_error {

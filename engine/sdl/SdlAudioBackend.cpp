@@ -22,7 +22,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (!SdlStart(SDL_INIT_AUDIO, "audio")) return nullptr;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("sdl: cannot open the audio device: ") + Mix_GetError());
-    SdlStop(SDL_INIT_AUDIO);
+    // Left started: quitting the audio subsystem after a failed open waits about a tenth of a second
+    // on the drivers' threads, and the process ends it anyway.
     return nullptr;
   }
   int frequency = 0, channels = 0;
@@ -135,6 +136,17 @@ void SdlAudioBackend::SetLoop(AudioVoice voice, bool loop) {
   v.loop = loop;
 }
 
+void SdlAudioBackend::SetIgnoresPause(AudioVoice voice, bool ignores) {
+  const int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  voices_[voice].ignoresPause = ignores;
+  if (!paused_) return;
+  if (ignores)
+    Mix_Resume(ch);
+  else
+    Mix_Pause(ch);
+}
+
 bool SdlAudioBackend::IsPlaying(AudioVoice voice) const { return ChannelOf(voice) >= 0; }
 
 void SdlAudioBackend::SetPaused(bool paused) {
@@ -143,6 +155,8 @@ void SdlAudioBackend::SetPaused(bool paused) {
   if (paused) {
     pausedAtTicks_ = SDL_GetTicks64();
     Mix_Pause(-1);
+    for (auto& [voice, v] : voices_)
+      if (v.ignoresPause && ChannelOf(voice) >= 0) Mix_Resume(v.channel);
   } else {
     pausedTotalTicks_ += SDL_GetTicks64() - pausedAtTicks_;
     Mix_Resume(-1);

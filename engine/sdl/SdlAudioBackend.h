@@ -27,6 +27,7 @@ class SdlAudioBackend : public AudioBackend {
   void SetLoop(AudioVoice voice, bool loop) override;
   [[nodiscard]] bool IsPlaying(AudioVoice voice) const override;
   void SetPaused(bool paused) override;
+  void SetIgnoresPause(AudioVoice voice, bool ignores) override;
 
  private:
   SdlAudioBackend(int frequency, std::uint16_t format, int channels);
@@ -46,6 +47,7 @@ class SdlAudioBackend : public AudioBackend {
     double startedMs;  // on the played-time clock, which stands still while paused
     double lengthMs;
     bool loop;
+    bool ignoresPause = false;
   };
   int frequency_;
   std::uint16_t format_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
@@ -25,6 +26,15 @@ bool HasDisplay() {
   return (x && *x) || (wl && *wl);
 }
 
+// Without a GPU device node the GL driver can only be a software rasteriser; SDL's own software
+// renderer then draws the same frame with a fraction of the start-up and memory (no shader compiler).
+bool HasGpuDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
@@ -34,8 +44,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
   }
   if (!SdlStart(SDL_INIT_VIDEO, "video")) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  std::string renderDriver = options.renderDriver;
+  // SDL_RENDER_DRIVER in the environment is SDL's own choice of driver and wins over ours.
+  const char* asked = std::getenv("SDL_RENDER_DRIVER");
+  if (renderDriver.empty() && !(asked && *asked) && !HasGpuDevice()) renderDriver = "software";
   // Drawing in software: show the frame with a plain window surface, not through a GL context.
-  if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
@@ -45,12 +59,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     return nullptr;
   }
   int driver = -1;
-  if (!options.renderDriver.empty()) {
+  if (!renderDriver.empty()) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
       SDL_RendererInfo info;
-      if (SDL_GetRenderDriverInfo(i, &info) == 0 && options.renderDriver == info.name) driver = i;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && renderDriver == info.name) driver = i;
     }
-    if (driver < 0) Log::Warning("sdl: no render driver \"" + options.renderDriver + "\"; letting SDL choose");
+    if (driver < 0) Log::Warning("sdl: no render driver \"" + renderDriver + "\"; letting SDL choose");
   }
   Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, rflags | SDL_RENDERER_ACCELERATED);
@@ -108,15 +122,7 @@ void SdlWindow::PumpEvents() {
 void SdlWindow::SetFocus(bool focused) {
   if (focused == focused_ || !Engine::HasCurrent()) return;
   focused_ = focused;
-  // As on a phone: leaving pauses after losing focus; coming back resumes before focus returns.
-  auto& engine = Engine::Current();
-  if (focused) {
-    engine.SetApplicationPaused(false);
-    engine.SetApplicationFocus(true);
-  } else {
-    engine.SetApplicationFocus(false);
-    engine.SetApplicationPaused(true);
-  }
+  Engine::Current().SetApplicationInBackground(!focused);
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
@@ -131,9 +137,11 @@ void SdlWindow::Handle(const SDL_Event& e) {
           SyncScreenSize();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
           SetFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
           SetFocus(false);
           break;
         default:

@@ -81,7 +81,8 @@ class AdManager_Ovaro : public Behaviour {
   /// `rt` is the placement text handed to the network's show call.
   void Reward(const std::string& rt);
   void resetBools();
-  /// The reward-dispatch task; the caller starts it on the facade.
+  /// The reward-dispatch task; the caller starts it on the facade. After 0.1 s of game time it pays the
+  /// first pending-reward flag that is set. A request pays at most once however often its ad reports.
   Task DelayCompleteRewardedVideo();
   void CompleteRewardedVideo();
   /// Appends minVal..maxVal-1 to intlist, then shuffles the whole list.
@@ -93,4 +94,17 @@ class AdManager_Ovaro : public Behaviour {
 
  private:
   void ReportAdsCheck(const std::string& key);
+  // The branches of the reward dispatch, one per pending-reward flag.
+  void SkipLevel();
+  void UnlockPuzzle();
+  void LevelMultiplier();
+  void SpecialPinMultiplier();
+  void GiftCoins();
+  void SurpriseCoins();
+  void AddSeconds();
+  /// Closes the Google app-open window for the scene reload that follows.
+  static void HoldAppOpen();
+
+  /// Set by each rewarded request, spent by the dispatch that pays it: one ad watched, one reward.
+  bool rewardOwed_ = false;
 };

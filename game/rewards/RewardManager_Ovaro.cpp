@@ -4,45 +4,69 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/tween/Tweens.h"
 #include "game/ads/AdManager_Ovaro.h"
+#include "game/ads/RandomIconAd_Ovaro.h"
+#include "game/levels/bonus/SpecialPinManager_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/DailyRewardScreen_Ovaro.h"
+#include "game/rewards/GiftManager_Ovaro.h"
+#include "game/rewards/PileFlight.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/SoundManager.h"
 
-void RewardManager_Ovaro::Awake() {
-  Transform* parent = PilesCoinParent->transform();
-  const int n = parent->childCount();
-  InitialPos.resize(n);
-  InitialRotation.resize(n);
-  for (int i = 0; i < n; ++i) {
-    InitialPos[i] = parent->GetChild(i)->position();
-    InitialRotation[i] = parent->GetChild(i)->rotation();
-  }
-}
+void RewardManager_Ovaro::Awake() { pile_flight::Store(PilesCoinParent->transform(), InitialPos, InitialRotation); }
 
 void RewardManager_Ovaro::OnEnable() {
   if (isLevelCoin) RewardPileOfCoin(0);
+  else if (isPuzzleCoin) RewardPuzzlePileOfCoin(0);
+  else if (isGiftCoin) RewardGiftPileOfCoin(0);
+  else if (isSurpriseCoin) SurpriseRewardPileOfCoin(0);
+  else if (isDailyRewad) DailyRewardPileOfCoin(0);
+  else if (isSpecialPin) SpecialPinPileOfCoin(0);
   GameManager::Instance->isCoinAnim = true;
 }
 
-void RewardManager_Ovaro::Reset() {
-  Transform* parent = PilesCoinParent->transform();
-  for (int i = 0; i < parent->childCount() && i < static_cast<int>(InitialPos.size()); ++i) {
-    parent->GetChild(i)->SetPosition(InitialPos[i]);
-    parent->GetChild(i)->SetRotation(InitialRotation[i]);
-  }
-}
+void RewardManager_Ovaro::Reset() { pile_flight::Restore(PilesCoinParent->transform(), InitialPos, InitialRotation); }
 
 void RewardManager_Ovaro::RewardPileOfCoin(int) {
-  RunPile([self = Ref<RewardManager_Ovaro>(this)] {
+  RunPileOf([self = Ref<RewardManager_Ovaro>(this)] {
     if (self && self->isRewardAdCoin) return AdManager_Ovaro::instance->coinReward;
     return GameLevel_Ovaro::Instance->levelCoins;
   });
 }
 
-void RewardManager_Ovaro::RunPile(std::function<int()> amount) {
+void RewardManager_Ovaro::RewardPuzzlePileOfCoin(int) {
+  RunPile([](int) { return 20; }, nullptr);
+}
+
+void RewardManager_Ovaro::RewardGiftPileOfCoin(int) {
+  RunPileOf([] { return GiftManager_Ovaro::Instance->coinRewards; });
+}
+
+void RewardManager_Ovaro::SurpriseRewardPileOfCoin(int) {
+  RunPileOf([] { return RandomIconAd_Ovaro::Instance->coinRewards; });
+}
+
+void RewardManager_Ovaro::DailyRewardPileOfCoin(int) {
+  RunPileOf([] { return DailyRewardScreen_Ovaro::Instance->currentReward; });
+}
+
+void RewardManager_Ovaro::SpecialPinPileOfCoin(int) {
+  // Ten, not n: the bonus is split as if every pile had ten coins.
+  RunPile(
+      [self = Ref<RewardManager_Ovaro>(this)](int n) {
+        if (self && self->isRewardAdCoin) return AdManager_Ovaro::instance->coinReward / n;
+        return SpecialPinManager_Ovaro::Instance->rewardCoin / 10;
+      },
+      nullptr);
+}
+
+void RewardManager_Ovaro::RunPileOf(std::function<int()> amount) {
+  RunPile([amount](int n) { return amount() / n; }, amount);
+}
+
+void RewardManager_Ovaro::RunPile(std::function<int(int n)> share, std::function<int()> total) {
   struct Run {
     int arrived = 0;
     float credited = 0;
@@ -51,31 +75,24 @@ void RewardManager_Ovaro::RunPile(std::function<int()> amount) {
   Reset();
   PilesCoinParent->SetActive(true);
   SoundManager::Instance->playSound(6);
-  const glm::vec3 target = targetCoinPos->transform()->position();
-  Transform* parent = PilesCoinParent->transform();
-  const int n = parent->childCount();
-  for (int i = 0; i < n; ++i) {
-    Transform* coin = parent->GetChild(i);
-    const float d = 0.1f * static_cast<float>(i);
-    coin->gameObject()->SetActive(true);
-    coin->localScale = glm::vec3(0.0f);
-    tween::Scale(coin, 1.0f, 0.3f).SetDelay(d).SetEase(tween::Ease::OutBack);
-    tween::Move(coin, target, 0.8f).SetDelay(d + 0.2f).SetEase(tween::Ease::InBack).OnComplete([run, amount, n, c = Ref<Transform>(coin)] {
-      const int reward = amount();
-      const int share = reward / n;
-      run->arrived += 1;
-      GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + share);
-      if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
-      run->credited += static_cast<float>(share);
-      if (run->arrived == n && run->credited < static_cast<float>(reward))
-        GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + reward -
-                                     static_cast<int>(std::nearbyint(run->credited)));
-      GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
-      if (c) c->gameObject()->SetActive(false);
-    });
-    tween::Rotate(coin, glm::vec3(0.0f), 0.5f).SetDelay(d + 0.5f).SetEase(tween::Ease::Flash);
-    tween::Scale(coin, 0.0f, 0.3f).SetDelay(d + 1.8f).SetEase(tween::Ease::OutBack);
-  }
+  const int n = PilesCoinParent->transform()->childCount();
+  pile_flight::Fly(PilesCoinParent->transform(), targetCoinPos->transform()->position(), 0.8f,
+                   [run, share, total, n](Ref<Transform> coin) {
+                     const int coinShare = share(n);
+                     run->arrived += 1;
+                     GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + coinShare);
+                     if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
+                     run->credited += static_cast<float>(coinShare);
+                     if (total) {
+                       // The last coin adds what the whole-number shares left over.
+                       const int reward = total();
+                       if (run->arrived == n && run->credited < static_cast<float>(reward))
+                         GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + reward -
+                                                      static_cast<int>(std::nearbyint(run->credited)));
+                     }
+                     GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
+                     if (coin) coin->gameObject()->SetActive(false);
+                   });
   StartCoroutine(hideEffect());
 }
 
@@ -83,6 +100,17 @@ Task RewardManager_Ovaro::hideEffect() {
   co_await Wait(2.3);
   if (isLevelCoin && !AdManager_Ovaro::instance->isLevelShow)
     SceneManager::LoadSceneAsync(SceneManager::GetActiveSceneIndex());
+  if (isGiftCoin) {
+    auto& gift = *GiftManager_Ovaro::Instance;
+    gift.claimBtn->SetActive(false);
+    gift.giftClaimBtnObj->SetActive(true);
+  }
+  if (isDailyRewad) {
+    DailyRewardScreen_Ovaro::Instance->panel->SetActive(false);
+    if (auto level = GameLevel_Ovaro::Instance; level && level->isHardLevel) level->startCorotine();
+    GameManager::Instance->isPopUp = false;
+  }
+  if (isSpecialPin) SpecialPinManager_Ovaro::Instance->UnFreezeObjects();
   GameManager::Instance->isCoinAnim = false;
   isRewardAdCoin = false;
   gameObject()->SetActive(false);

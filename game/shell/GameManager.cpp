@@ -19,9 +19,11 @@
 #include "game/levels/collection/PlayerRace_Ovaro.h"
 #include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
+#include "game/rewards/TransactionRecord.h"
 #include "game/services/AppMetEvents_Ovaro.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
+#include "game/shell/RecordDate.h"
 
 namespace {
 
@@ -39,15 +41,6 @@ double ParseAmount(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end ? value : 0.0;
-}
-
-/// "MM/dd/yyyy HH:mm:ss" in local time, the form the send screen stores.
-WallClock::TimePoint ParseRecordDate(const std::string& text) {
-  std::tm tm{};
-  std::istringstream in(text);
-  in >> std::get_time(&tm, "%m/%d/%Y %H:%M:%S");
-  if (in.fail()) throw std::runtime_error("String '" + text + "' was not recognized as a valid DateTime.");
-  return WallClock::FromLocal(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }
@@ -267,7 +260,7 @@ void GameManager::CheckTransaction() {
     const double ageDays = ageSeconds / 86400.0;
     if (ageSeconds > 3600.0 && PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0)
       NewNotificationManager::Instance->CalculateNotifications(i);
-    if (ageDays > 15.0) {
+    if (transaction_record::IsFinalAge(ageDays)) {
       const int draw = Random::Range(0, 2);
       const std::string finalStatus = PlayerPrefs::GetString("FinalStatus_" + id);
       if ((draw == 1 || PlayerPrefs::GetString("Status_" + id) == "Success") && finalStatus != "Failed")
@@ -276,11 +269,7 @@ void GameManager::CheckTransaction() {
         PlayerPrefs::SetString("FinalStatus_" + id, "Failed");
       if (PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0) PlayerPrefs::SetInt("FinalNotification_" + id, 1);
     } else {
-      const char* status = ageDays > 13.0 ? "Processed"
-                           : ageDays > 6.0 ? "Processing"
-                           : ageDays > 2.0 ? "In progress"
-                                           : "Pending";
-      PlayerPrefs::SetString("Status_" + id, status);
+      PlayerPrefs::SetString("Status_" + id, transaction_record::StatusByAge(ageDays, ""));
     }
   }
 }

@@ -16,6 +16,7 @@ struct PuzzleLevelScriptableObject;
 class WinScreen_Ovaro;
 class LooseScreen_Ovaro;
 class CoinMultiplier_Ovaro;
+class RewardManager_Ovaro;
 
 class GameManager : public Behaviour {
  public:
@@ -51,6 +52,8 @@ class GameManager : public Behaviour {
   Ref<WinScreen_Ovaro> winScreenInstance;
   Ref<LooseScreen_Ovaro> looseScreenInstance;
   Ref<CoinMultiplier_Ovaro> winMultiplier, pinMultilpier;
+  /// The coin piles of the win and special pin screens; a multiplier ad makes them pay coinReward.
+  Ref<RewardManager_Ovaro> winCoinAnim, pinCoinAnim;
 
   void Awake() override;
   void Start() override;

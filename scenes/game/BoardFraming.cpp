@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ glm::vec2 BoardFraming::Band() {
     if (Showing(rt)) top = std::min(top, rt->WorldRect().y);
   for (auto& rt : below)
     if (Showing(rt)) bottom = std::max(bottom, rt->WorldRect().max().y);
+  // An ad banner along the bottom is never drawn over the board.
+  bottom = std::max(bottom, SimulatedAdNetwork::Current().BannerTop());
   return {bottom + margin * scale, top - margin * scale};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // BoardFraming: on the game camera, fits the level board into the band of the screen that the HUD
-// leaves free (below the top labels and signs that are showing, above the round buttons), and keeps it
-// there when the window changes size.
+// leaves free (below the top labels and signs that are showing, above the round buttons and any ad
+// banner), and keeps it there when the window changes size.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -12,9 +12,11 @@
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TutorialManager_Ovaro.h"
+#include "platform/dailyrewards/DailyRewards.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameSounds.h"
 #include "scenes/game/LevelObjects.h"
+#include "scenes/game/RewardScreens.h"
 
 void BuildSoundManager() {
   auto* go = GameObject::Create("SoundManager");
@@ -69,6 +71,21 @@ void BuildBackground() {
   bgManager->bgImage = renderer;
 }
 
+void BuildNotificationManager() {
+  auto* nm = GameObject::Create("NotificationManager")->AddComponent<NewNotificationManager>();
+  nm->dailyTitles = {"Your daily reward is ready!", "Free coins are waiting", "A gift for you today"};
+  nm->dailyDescriptions = {"Open the game and claim today's coins.",
+                           "A new day, a new reward: tap to collect it.",
+                           "Your daily coins are ready. Keep your streak going!"};
+  nm->transactionTitles = {"Wallet Transaction Update", "Your transfer moved on"};
+  nm->dailyRewardTimeLeft = []() -> std::chrono::duration<double> {
+    if (!DailyRewards::instance) return std::chrono::duration<double>(0);
+    return DailyRewards::instance->timeLeft();
+  };
+  nm->transactionDesc = {"The status of a transaction you sent has changed. Open your wallet to see it.",
+                         "There is news about your transfer. Check the history in your wallet."};
+}
+
 void BuildGameScene() {
   GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = ui_palette::kSky;
 
@@ -79,11 +96,16 @@ void BuildGameScene() {
   gm->coinLimit = 5000;
   GameObject::Create("GlobalValues")->AddComponent<GlobalValues_Ovaro>();
   GameObject::Create("TutorialManager")->AddComponent<TutorialManager_Ovaro>();
-  GameObject::Create("NotificationManager")->AddComponent<NewNotificationManager>();
   BuildSoundManager();
 
   auto* canvas = MakeCanvas("Canvas");
   BuildHud(canvas->transform(), gm);
   BuildLevelObjects(sceneRoot->transform(), canvas->transform());
+  // Under the screens, so an open screen covers the icon.
+  BuildSurpriseIcon(canvas->transform(), gm);
   BuildOverlayScreens(canvas->transform(), gm);
+  BuildDailyRewardScreen(canvas->transform(), gm);
+  // Last, so it starts after the level manager has closed every screen: a wallet opened by a tapped
+  // transaction reminder stays open.
+  BuildNotificationManager();
 }

@@ -18,3 +18,7 @@ void BuildHud(Transform* canvas, GameManager* gm);
 void BuildOverlayScreens(Transform* canvas, GameManager* gm);
 /// SoundManager with its nine sources and the synthesised clips.
 void BuildSoundManager();
+/// NewNotificationManager with the reminder texts.
+void BuildNotificationManager();
+/// The surprise-coins icon beside the board, with its pile of coins.
+void BuildSurpriseIcon(Transform* canvas, GameManager* gm);

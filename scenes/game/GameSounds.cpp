@@ -63,5 +63,12 @@ std::vector<float> SynthesizeGameSound(int number, int rate) {
 }
 
 std::shared_ptr<AudioClip> MakeGameSoundClip(int number) {
-  return AudioClip::FromSamples("sound_" + std::to_string(number), SynthesizeGameSound(number), kGameSoundRate, 1);
+  if (number < 0 || number >= kGameSoundCount)
+    return AudioClip::FromSamples("sound_" + std::to_string(number), {}, kGameSoundRate, 1);
+  // Made once per run and shared by every load of the game scene: a clip is never changed once made,
+  // and synthesising all nine took most of a retry.
+  static std::shared_ptr<AudioClip> made[kGameSoundCount];
+  auto& clip = made[number];
+  if (!clip) clip = AudioClip::FromSamples("sound_" + std::to_string(number), SynthesizeGameSound(number), kGameSoundRate, 1);
+  return clip;
 }

@@ -12,4 +12,5 @@ inline constexpr int kGameSoundRate = 22050;
 
 /// The samples of sound `number` (0..8); empty for any other number.
 std::vector<float> SynthesizeGameSound(int number, int sampleRate = kGameSoundRate);
+/// The clip of sound `number`, made the first time it is asked for and the same object afterwards.
 std::shared_ptr<AudioClip> MakeGameSoundClip(int number);

@@ -3,6 +3,7 @@
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/RaceScreens.h"
 
 using namespace ui_palette;
 
@@ -41,6 +42,12 @@ void NoAdsIcon(Transform* at, glm::vec4 back) {
   MakePanel("Strike", at, {0, 0}, {66, 6}, kPink, 3);
 }
 
+void BellIcon(Transform* at, glm::vec4) {
+  MakePanel("Dome", at, {0, 4}, {36, 38}, kWhite, 17);
+  MakePanel("Rim", at, {0, -14}, {50, 9}, kWhite, 4);
+  MakePanel("Clapper", at, {0, -22}, {12, 12}, kWhite, 6);
+}
+
 /// A round button with a picture and a caption under it.
 GameObject* RoundButton(const std::string& name, Transform* parent, glm::vec2 at, glm::vec4 color,
                         void (*icon)(Transform*, glm::vec4), const std::string& caption, std::function<void()> onClick) {
@@ -58,6 +65,10 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   auto* t = top->transform();
 
   MakeButton("retryBtn", t, {-292, 0}, {96, 96}, kOrange, "\u21bb", [g] { if (g) g->retryGame(); }, 54);
+
+  // The notification test screen, behind a small bell beside the retry button.
+  auto* bell = MakeButton("notificationBtn", t, {-180, 0}, {76, 76}, kPurple, "", [g] { if (g) g->OpenNotificationDemo(); });
+  BellIcon(MakeRect("Icon", bell->transform(), {0, 0}, {60, 60})->transform(), kPurple);
 
   auto* levelPlate = MakePanel("LevelPlate", t, {0, 0}, {230, 96}, kCream, 48);
   MakeLabel("LevelCaption", levelPlate->transform(), {0, 22}, {210, 36}, "LEVEL", 26, kPurple, true);
@@ -96,8 +107,5 @@ void BuildHud(Transform* canvas, GameManager* gm) {
   RoundButton("walletBtn", s, {135, 0}, kGreen, WalletIcon, "Wallet", [g] { if (g) g->showWallet(); });
   RoundButton("noAdsBtn", s, {270, 0}, kOrange, NoAdsIcon, "No Ads", [g] { if (g) g->NoAdsButton(); });
 
-  auto* race = MakePanel("raceIndicator", canvas, {0, 370}, {620, 76}, kCream, 30);
-  MakeLabel("Title", race->transform(), {0, 0}, {600, 70}, "RACE", 34, kOrange, true);
-  race->SetActive(false);
-  gm->raceIndicator = race;
+  BuildRacePanel(canvas, gm);
 }

@@ -12,13 +12,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rewards/RewardManager_Ovaro.h"
+#include "game/rewards/RewardSecondManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelManager_Ovaro.h"
 #include "game/shell/LooseScreen_Ovaro.h"
 #include "game/shell/WinScreen_Ovaro.h"
 #include "platform/haptics/ShakeFeedback.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/BannerClearance.h"
 #include "scenes/game/BoardFraming.h"
+#include "scenes/game/RewardScreens.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
 
@@ -85,19 +88,9 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
   }, 44);
 
   // The level's pile of coins, over everything, flying to the coin counter.
-  auto* pile = MakeRect("winCoinEffect", canvas, {0, 0}, {720, 1280});
-  auto* presenter = pile->AddComponent<RewardManager_Ovaro>();
+  auto* presenter = BuildCoinPile("winCoinEffect", canvas, gm, {0, 0});
   presenter->isLevelCoin = true;
-  auto* coins = MakeRect("PilesCoinParent", pile->transform(), {0, 0}, {720, 1280});
-  for (int i = 0; i < 10; ++i) {
-    const float a = static_cast<float>(i) * 0.628f;
-    auto* coin = MakePanel("Coin", coins->transform(), {std::cos(a) * (60.0f + 9.0f * i), -20.0f + std::sin(a) * (50.0f + 6.0f * i)},
-                           {56, 56}, kGold, 28);
-    MakePanel("Shine", coin->transform(), {-8, 8}, {18, 18}, {1, 1, 1, 0.6f}, 9);
-  }
-  presenter->PilesCoinParent = coins;
-  if (gm->targetTransform) presenter->targetCoinPos = gm->targetTransform->gameObject();
-  pile->SetActive(false);
+  auto* pile = presenter->gameObject();
   win->winCoinEffect = pile;
   gm->winCoinEffect = pile;
 
@@ -123,9 +116,19 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
   lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {0, -290}, {320, 90}, kOrange, "+ Seconds", [l] {
     if (l) l->AddMoreSeconds();
   }, 32);
-  auto* bubbles = MakeRect("bubbleAnim", window, {0, -360}, {400, 50});
-  for (int i = 0; i < 5; ++i)
-    MakePanel("Bubble", bubbles->transform(), {-120.0f + 60.0f * i, (i % 2) * 10.0f}, {30, 30}, {0.7f, 0.88f, 1, 0.8f}, 15);
+  // The burst plays when a level restarts with added seconds, with the lose screen already gone, so it
+  // lives on the canvas and flies to the timer.
+  auto* bubbles = MakeRect("bubbleAnim", canvas, {0, 0}, {720, 1280});
+  auto* burst = bubbles->AddComponent<RewardSecondManager_Ovaro>();
+  auto* parent = MakeRect("PilesCoinParent", bubbles->transform(), {0, -200}, {400, 100});
+  for (int i = 0; i < 5; ++i) {
+    auto* bubble = MakePanel("Bubble", parent->transform(), {-120.0f + 60.0f * i, (i % 2) * 24.0f}, {48, 48},
+                             {0.45f, 0.72f, 1.0f, 0.9f}, 24);
+    MakePanel("Shine", bubble->transform(), {-9, 9}, {16, 16}, {1, 1, 1, 0.8f}, 8);
+  }
+  burst->PilesCoinParent = parent;
+  if (gm->levelTimerTxt) burst->targetCoinPos = gm->levelTimerTxt->gameObject();
+  bubbles->SetActive(false);
   lose->bubbleAnim = bubbles;
   gm->looseScreen = screen;
   gm->looseScreenInstance = lose;
@@ -142,7 +145,10 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
     framing->canvas = canvas->gameObject()->GetComponent<Canvas>();
     for (const char* name : {"TopBar", "BallCounts", "hardLevelLabel", "levelTimerTxt", "raceIndicator"})
       if (auto* t = canvas->Find(name)) framing->above.emplace_back(static_cast<RectTransform*>(t));
-    if (auto* t = canvas->Find("SideButtons")) framing->below.emplace_back(static_cast<RectTransform*>(t));
+    if (auto* t = canvas->Find("SideButtons")) {
+      framing->below.emplace_back(static_cast<RectTransform*>(t));
+      t->gameObject()->AddComponent<BannerClearance>()->canvas = framing->canvas;
+    }
     framing->Frame();
   }
   PointerRouter::SetColliderPicker(SolidUnderPointer);

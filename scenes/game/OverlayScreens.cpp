@@ -1,11 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelBtn_Ovaro.h"
 #include "game/shell/LevelHolder_Ovaro.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LevelGrid.h"
+#include "scenes/game/RaceScreens.h"
+#include "scenes/game/RewardScreens.h"
 
 using namespace ui_palette;
 
@@ -59,7 +62,7 @@ void BuildLevelList(Transform* window) {
 
 void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
-  gm->coinGiftScreen = Screen("coinGiftScreen", canvas, "Gift");
+  BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
   MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backPuzzleView(); });
@@ -67,19 +70,20 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   BuildLevelList(WindowOf(gm->levelMenu));
   MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backLevelMenu(); });
-  gm->walletScreen = Screen("walletScreen", canvas, "Wallet");
-  gm->walletScreen->transform()->localPosition = {0, -1400, 0};  // slides up when opened
+  BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
+  FillRaceStartScreen(WindowOf(gm->raceStartScreen));
   MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
              [g] { if (g) g->startRace(); });
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
+  FillRaceEndScreen(gm->raceEndScreen.get(), canvas, gm);
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");
 
   auto* holder = MakePanel("PuzzleHolder", canvas, {0, 0}, {420, 420}, kCream, 36);
   MakeLabel("Title", holder->transform(), {0, 160}, {400, 60}, "New Piece!", 40, kPurple, true);
   holder->SetActive(false);
   gm->PuzzleHolder = holder;
-  auto* puzzleCoins = MakeRect("puzzleCoinEffect", canvas, {0, 0}, {720, 1280});
-  puzzleCoins->SetActive(false);
-  gm->puzzleCoinEffect = puzzleCoins;
+  auto* puzzleCoins = BuildCoinPile("puzzleCoinEffect", canvas, gm, {0, 0});
+  puzzleCoins->isPuzzleCoin = true;
+  gm->puzzleCoinEffect = puzzleCoins->gameObject();
 }

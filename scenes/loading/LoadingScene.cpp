@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/audience/FBAdManager_Ovaro.h"
+#include "game/ads/audio/AudioAdsDriver_Ovaro.h"
 #include "game/ads/audio/AudioMobeAdsControl_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsAppOpenAd_Ovaro.h"
@@ -14,14 +15,39 @@
 #include "scenes/SceneUi.h"
 #include "scenes/loading/StartupNetworkObjects.h"
 
+namespace {
+
+template <class Driver>
+GameObject* AudioAdDriverObject(const char* name, Transform* parent) {
+  auto* go = GameObject::Create(name, parent);
+  go->SetActive(false);
+  go->AddComponent<Driver>();
+  return go;
+}
+
+/// The three audio-ad drivers, each on its own object under the control, all off until the control
+/// picks one.
+void BuildAudioAdDrivers(AudioMobeAdsControl_Ovaro* control) {
+  Transform* at = control->transform();
+  control->organic = AudioAdDriverObject<OrganicAudioAdsCallback_Ovaro>("organic", at);
+  control->Marketing = AudioAdDriverObject<MarketingAudioAdsCallback_Ovaro>("Marketing", at);
+  control->MarketingREWD = AudioAdDriverObject<MarketingAudioAdsCallbacKREWD_Ovaro>("MarketingREWD", at);
+}
+
+}  // namespace
+
 void BuildPersistentObjects() {
   if (!AdManager_Ovaro::instance) {
     auto* ads = GameObject::Create("AdManager");
-    ads->AddComponent<AdManager_Ovaro>();
+    // The surprise icon's picture order starts filled, so the first level has a picture too.
+    ads->AddComponent<AdManager_Ovaro>()->generateNo();
     ads->AddComponent<GoogleAdMob_Ovaro>();
     ads->AddComponent<FBAdManager_Ovaro>();
     ads->AddComponent<YandexMobileAdsAppOpenAd_Ovaro>();
-    ads->AddComponent<AudioMobeAdsControl_Ovaro>();
+    BuildAudioAdDrivers(ads->AddComponent<AudioMobeAdsControl_Ovaro>());
+    // Lets a run without a backend open the wallet; the backend's answer still has the last word.
+    const Settings& settings = Settings::Current();
+    if (settings.Has("debug.walletShow")) ads->GetComponent<AdManager_Ovaro>()->WalletShow = settings.GetString("debug.walletShow");
     DontDestroyOnLoad(ads);
   }
   if (!AppMetEvents_Ovaro::Instance) GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();

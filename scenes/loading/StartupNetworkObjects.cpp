@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager_Ovaro.h"
+#include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsBanner_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
@@ -87,8 +88,9 @@ void BuildNoAdPopup() {
   auto* popup = MakeNotice("PopupShow", root->transform(), "No ad right now",
                      "There is no video to watch at the moment. Please try again later.", "Close", kPink, [] {
                        if (AdManager_Ovaro::instance && AdManager_Ovaro::instance->PopupShow)
-                         AdManager_Ovaro::instance->PopupShow->SetActive(false);
+                         if (auto* off = AdManager_Ovaro::instance->PopupShow->GetComponent<pupOff_Ovaro>()) off->Off();
                      });
+  popup->AddComponent<pupOff_Ovaro>();
   ads->PopupShow = popup;
 }
 

@@ -110,7 +110,7 @@ TEST(Script, ParsesStepsAndNamesTheLineOfABadOne) {
   EXPECT_EQ(steps[3].kind, ScriptStep::Kind::PressAt);
   EXPECT_EQ(steps[3].line, 5);
 
-  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1", "wait nan", "wait inf"}) {
+  for (const char* bad : {"wait soon", "jump 3", "click", "wait -1", "wait nan", "wait inf", "ad", "ad dismiss"}) {
     std::optional<ScriptError> e;
     ParseScript(std::string("wait 1\n") + bad + "\n", "s.txt", e);
     ASSERT_TRUE(e) << bad;

@@ -1,10 +1,97 @@
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "game/ads/audience/FBAdManager_Ovaro.h"
+#include "game/ads/yandex/YandexImpression.h"
 
 void YandexMobileAdsInterstitial_Ovaro::Awake() {
   if (!Instash) Instash = this;
+  interstitialAdLoader = std::make_unique<yandex::InterstitialAdLoader>(yandex::AdKind::Interstitial);
+  Ref<YandexMobileAdsInterstitial_Ovaro> self = this;
+  interstitialAdLoader->OnAdLoaded = [self](std::shared_ptr<yandex::Interstitial> ad) {
+    if (self) self->HandleAdLoaded(std::move(ad));
+  };
+  interstitialAdLoader->OnAdFailedToLoad = [self](const std::string& message) {
+    if (self) self->HandleAdFailedToLoad(message);
+  };
 }
 
-// Until the network is wired in, a show only says what it was asked.
-void YandexMobileAdsInterstitial_Ovaro::ShowInterstitial() { Log::Info("ads: YandexMobileAdsInterstitial_Ovaro.ShowInterstitial"); }
+void YandexMobileAdsInterstitial_Ovaro::DisplayMessage(const std::string& message) { Log::Info(message); }
+
+void YandexMobileAdsInterstitial_Ovaro::DestroyHeldAd() {
+  if (!interstitial) return;
+  interstitial->Destroy();
+  interstitial.reset();
+}
+
+yandex::AdRequestConfiguration YandexMobileAdsInterstitial_Ovaro::CreateAdRequest(const std::string& adUnitId) const {
+  return {adUnitId};
+}
+
+void YandexMobileAdsInterstitial_Ovaro::LoadInterstitial() {
+  YandexInterLoad = false;
+  yandex::MobileAds::SetAgeRestrictedUser(true);
+  DestroyHeldAd();
+  interstitialAdLoader->LoadAd(CreateAdRequest(YandexInterId));
+  DisplayMessage("Interstitial is requested");
+}
+
+void YandexMobileAdsInterstitial_Ovaro::ShowInterstitial() {
+  if (!interstitial) {
+    DisplayMessage("Interstitial is not ready yet");
+    return;
+  }
+  Ref<YandexMobileAdsInterstitial_Ovaro> self = this;
+  interstitial->OnAdClicked = [self] {
+    if (self) self->HandleAdClicked();
+  };
+  interstitial->OnAdShown = [self] {
+    if (self) self->HandleAdShown();
+  };
+  interstitial->OnAdFailedToShow = [self](const std::string& message) {
+    if (self) self->HandleAdFailedToShow(message);
+  };
+  interstitial->OnAdImpression = [self](const yandex::ImpressionData* data) {
+    if (self) self->HandleImpression(data);
+  };
+  interstitial->OnAdDismissed = [self] {
+    if (self) self->HandleAdDismissed();
+  };
+  interstitial->Show();
+}
+
+Task YandexMobileAdsInterstitial_Ovaro::FacebookInter() {
+  co_await Wait(3.0);
+  if (FBAdManager_Ovaro::Instash) FBAdManager_Ovaro::Instash->LoadInterstitial();
+}
+
+void YandexMobileAdsInterstitial_Ovaro::HandleAdLoaded(std::shared_ptr<yandex::Interstitial> ad) {
+  DisplayMessage("HandleAdLoaded event received");
+  YandexInterLoad = true;
+  interstitial = std::move(ad);
+}
+
+void YandexMobileAdsInterstitial_Ovaro::HandleAdFailedToLoad(const std::string& message) {
+  DisplayMessage("HandleAdFailedToLoad event received with message: " + message);
+  StartCoroutine(FacebookInter());
+}
+
+void YandexMobileAdsInterstitial_Ovaro::HandleAdClicked() { DisplayMessage("HandleAdClicked event received"); }
+void YandexMobileAdsInterstitial_Ovaro::HandleAdShown() { DisplayMessage("HandleAdShown event received"); }
+
+void YandexMobileAdsInterstitial_Ovaro::HandleAdFailedToShow(const std::string& message) {
+  DisplayMessage("HandleAdFailedToShow event received with message: " + message);
+  if (FBAdManager_Ovaro::Instash) FBAdManager_Ovaro::Instash->LoadInterstitial();
+}
+
+void YandexMobileAdsInterstitial_Ovaro::HandleImpression(const yandex::ImpressionData* data) {
+  DisplayMessage(ImpressionLine(data));
+}
+
+void YandexMobileAdsInterstitial_Ovaro::HandleAdDismissed() {
+  DisplayMessage("HandleAdDismissed event received");
+  DestroyHeldAd();
+  if (FBAdManager_Ovaro::Instash) FBAdManager_Ovaro::Instash->LoadInterstitial();
+}

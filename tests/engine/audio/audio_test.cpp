@@ -44,6 +44,20 @@ TEST_F(AudioTest, PlayEndsWithTheClipAndPauseAllHoldsEverything) {
   EXPECT_FLOAT_EQ(backend->played()[1].volume, 0.5f);
 }
 
+TEST_F(AudioTest, ASourceThatIgnoresTheListenerPausePlaysOnThroughIt) {
+  auto* ad = GameObject::Create("ad")->AddComponent<AudioSource>();
+  ad->clip = source->clip;
+  ad->ignoreListenerPause = true;
+  source->Play();
+  ad->Play();
+  engine.RunFor(0.25);
+  AudioListener::SetPause(true);
+  engine.RunFor(0.35);
+  EXPECT_FALSE(ad->isPlaying());
+  EXPECT_TRUE(source->isPlaying());
+  AudioListener::SetPause(false);
+}
+
 TEST_F(AudioTest, PlayRestartsStopEndsAndHidingTheObjectSilencesIt) {
   source->SetLoop(true);
   source->Play();

@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "support/Png.h"
 
 namespace {
 
@@ -72,26 +73,6 @@ struct ScreenshotScene {
     return path;
   }
 };
-
-struct Png {
-  SDL_Surface* s = nullptr;
-  explicit Png(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (raw) {
-      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(raw);
-    }
-  }
-  ~Png() { SDL_FreeSurface(s); }
-  SDL_Color At(int x, int y) const {
-    auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
-};
-
-bool Near(SDL_Color c, int r, int g, int b, int tol = 24) {
-  return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
-}
 
 #define SKIP_WITHOUT_DISPLAY()                                   \
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";     \

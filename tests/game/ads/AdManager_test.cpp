@@ -9,6 +9,7 @@
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
 #include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
 class AdFacadeTest : public testing::Test {
@@ -27,21 +28,64 @@ class AdFacadeTest : public testing::Test {
     ads->Adtype = "1";
     ads->intervalTime = 30;
     ads->canshowInter = true;
+    google->InterstitialId = "google-inter";
+    google->RewardedId = "google-rewarded";
+    fb->FBInterID = "audience-inter";
+    fb->FBRewadID = "audience-rewarded";
+    yandexInter->YandexInterId = "yandex-inter";
+    yandexReward->YandexRewadadsId = "yandex-rewarded";
   }
-  /// The one network show that was asked for since the last call ("" for none).
+  /// Loads one ad of `kind` ("interstitial" or "rewarded") on each network, filled or not, so the
+  /// readiness flags the facade reads come from real loads.
+  void Fill(const std::string& kind, bool google, bool audience, bool yandex) {
+    // The ad of the case before goes first, with whatever reload its close brings.
+    if (Network().CloseShowing()) world.Run(0.05);
+    for (auto [network, fill] : {std::pair{"google", google}, {"audience", audience}, {"yandex", yandex}}) {
+      const std::string block = std::string("adNetwork.") + network + "." + kind;
+      Settings::Current().Set(block + ".fill", std::string(fill ? "always" : "never"));
+      Settings::Current().Set(block + ".loadSeconds", 0.0);
+    }
+    if (kind == "interstitial") {
+      this->google->LoadLoadInterstitialAd();
+      fb->LoadInterstitial();
+      yandexInter->LoadInterstitial();
+    } else {
+      this->google->LoadRewardedAd();
+      fb->LoadRewardedVideo();
+      yandexReward->LoadRewardedAd();
+    }
+    world.Run(0.05);
+    // The Yandex adapter's flag is set by hand: its loads are the Yandex adapter's own work.
+    (kind == "interstitial" ? yandexInter->YandexInterLoad : yandexReward->YandexRewadLoad) = yandex;
+    world.log().Clear();
+    shownBefore = Network().calls().size();
+  }
+  static SimulatedAdNetwork& Network() { return SimulatedAdNetwork::Current(); }
+  /// The one network show that was asked for since the last call, as "network kind" ("" for none).
   std::string Shown() {
     std::string shown;
     int count = 0;
-    for (const auto& line : world.log().lines())
-      if (line.text.rfind("ads: ", 0) == 0) {
-        shown = line.text.substr(5);
+    const auto& calls = Network().calls();
+    for (std::size_t i = shownBefore; i < calls.size(); ++i)
+      if (calls[i].what == "show") {
+        shown = calls[i].network + " " + calls[i].kind;
         ++count;
       }
+    // The Yandex adapters, asked while they hold no ad, answer with their not-ready line.
+    const std::map<std::string, std::string> yandexAsked{{"Interstitial is not ready yet", "yandex interstitial"},
+                                                         {"RewardedAd is not ready yet", "yandex rewarded"}};
+    for (const auto& line : world.log().lines())
+      if (auto it = yandexAsked.find(line.text); it != yandexAsked.end()) {
+        shown = it->second;
+        ++count;
+      }
+    shownBefore = calls.size();
     world.log().Clear();
     EXPECT_LE(count, 1) << "more than one network asked";
     return shown;
   }
 
+  std::size_t shownBefore = 0;
   StartupWorld world;
   AdManager_Ovaro* ads = nullptr;
   GoogleAdMob_Ovaro* google = nullptr;
@@ -54,7 +98,8 @@ class AdFacadeTest : public testing::Test {
 
 TEST_F(AdFacadeTest, NoAdsPreferenceEndsInterstitialsAndPaysRewardsWithoutAnAd) {
   PlayerPrefs::SetInt("GmNoAd", 1);
-  google->InterReady = google->RewadReady = true;
+  Fill("interstitial", true, true, true);
+  Fill("rewarded", true, true, true);
   ads->ConfirmInter();
   ads->Reward("rt");
   world.Run(0.2);
@@ -66,7 +111,8 @@ TEST_F(AdFacadeTest, NoAdsPreferenceEndsInterstitialsAndPaysRewardsWithoutAnAd) 
 
 TEST_F(AdFacadeTest, MasterSwitchOffReportsNothingAndRewardShowsThePopup) {
   ads->showaAd = "false";
-  google->InterReady = google->RewadReady = true;
+  Fill("interstitial", true, true, true);
+  Fill("rewarded", true, true, true);
   ads->ConfirmInter();
   EXPECT_EQ(world.log().Count("adstest"), 1);
   ads->Reward("rt");
@@ -77,7 +123,8 @@ TEST_F(AdFacadeTest, MasterSwitchOffReportsNothingAndRewardShowsThePopup) {
 
 TEST_F(AdFacadeTest, PreloadOffReportsBothRequestsAndDoesNothingElse) {
   ads->PreLoad = "false";
-  google->InterReady = google->RewadReady = true;
+  Fill("interstitial", true, true, true);
+  Fill("rewarded", true, true, true);
   ads->ConfirmInter();
   ads->Reward("rt");
   EXPECT_EQ(world.Events("AdsCheck"), 2);
@@ -87,7 +134,7 @@ TEST_F(AdFacadeTest, PreloadOffReportsBothRequestsAndDoesNothingElse) {
 }
 
 TEST_F(AdFacadeTest, RequestDuringThePauseReportsButNeitherShowsNorRestartsThePause) {
-  google->InterReady = true;
+  Fill("interstitial", true, true, true);
   ads->canshowInter = false;
   ads->timer = 5;
   ads->ConfirmInter();
@@ -103,20 +150,18 @@ TEST_F(AdFacadeTest, InterstitialAsksNetworksInTheOrderOfTheAdType) {
     std::string shown;
   };
   const std::vector<Case> cases{
-      {"1", true, true, true, "GoogleAdMob_Ovaro.ShowInterstitialAd"},
-      {"1", false, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
+      {"1", true, true, true, "google interstitial"},
+      {"1", false, true, true, "audience interstitial"},
       {"1", false, false, true, ""},
-      {"2", true, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
-      {"2", true, false, true, "GoogleAdMob_Ovaro.ShowInterstitialAd"},
-      {"3", true, true, true, "FBAdManager_Ovaro.ShowInterstitial"},
-      {"3", true, false, true, "YandexMobileAdsInterstitial_Ovaro.ShowInterstitial"},
+      {"2", true, true, true, "audience interstitial"},
+      {"2", true, false, true, "google interstitial"},
+      {"3", true, true, true, "audience interstitial"},
+      {"3", true, false, true, "yandex interstitial"},
       {"3", true, false, false, ""},
   };
   for (const Case& c : cases) {
     ads->Adtype = c.adtype;
-    google->InterReady = c.google;
-    fb->FBInterLoaded = c.audience;
-    yandexInter->YandexInterLoad = c.yandex;
+    Fill("interstitial", c.google, c.audience, c.yandex);
     ads->canshowInter = true;
     ads->timer = 0;
     world.log().Clear();
@@ -135,11 +180,11 @@ TEST_F(AdFacadeTest, RewardAsksNetworksInTheOrderOfTheAdTypeOrShowsThePopup) {
     std::string shown;
   };
   const std::vector<Case> cases{
-      {"1", true, true, true, "GoogleAdMob_Ovaro.ShowRewardedAd dd"},
-      {"1", false, true, true, "FBAdManager_Ovaro.ShowRewardedVideo dd"},
-      {"2", true, true, true, "FBAdManager_Ovaro.ShowRewardedVideo dd"},
-      {"2", true, false, true, "GoogleAdMob_Ovaro.ShowRewardedAd dd"},
-      {"3", true, false, true, "YandexMobileAdsRewardedAd_Ovaro.ShowRewardedAd"},
+      {"1", true, true, true, "google rewarded"},
+      {"1", false, true, true, "audience rewarded"},
+      {"2", true, true, true, "audience rewarded"},
+      {"2", true, false, true, "google rewarded"},
+      {"3", true, false, true, "yandex rewarded"},
       {"3", true, false, false, ""},
       {"1", false, false, true, ""},
       {"4", true, true, true, ""},
@@ -147,9 +192,7 @@ TEST_F(AdFacadeTest, RewardAsksNetworksInTheOrderOfTheAdTypeOrShowsThePopup) {
   };
   for (const Case& c : cases) {
     ads->Adtype = c.adtype;
-    google->RewadReady = c.google;
-    fb->FBRewadLoaded = c.audience;
-    yandexReward->YandexRewadLoad = c.yandex;
+    Fill("rewarded", c.google, c.audience, c.yandex);
     popup->SetActive(false);
     world.log().Clear();
     ads->Reward("dd");
@@ -164,7 +207,7 @@ TEST_F(AdFacadeTest, UnknownAdTypeReportsTheInterstitialButLeavesThePause) {
     ads->Adtype = adtype;
     ads->canshowInter = true;
     ads->timer = 0;
-    google->InterReady = true;
+    Fill("interstitial", true, true, true);
     ads->ConfirmInter();
     EXPECT_EQ(Shown(), "");
     EXPECT_TRUE(ads->canshowInter);

@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
+#include "game/ads/audience/FBAdManager_Ovaro.h"
+#include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/config/Checker_Ovaro.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "tools/devbackend/DevBackendProcess.h"
@@ -23,6 +25,8 @@ inline void ResetStartupStatics() {
   Checker_Ovaro::eventParameters.Clear();
   Checker_Ovaro::javaClass.reset();
   AdManager_Ovaro::eventParameters.Clear();
+  GoogleAdMob_Ovaro::eventParameters.Clear();
+  FBAdManager_Ovaro::eventParameters.Clear();
   AdManager_Ovaro::VapnIsOn = false;
   Application::SetPlatform(RuntimePlatform::LinuxPlayer);
   Application::SetReachabilityProvider({});

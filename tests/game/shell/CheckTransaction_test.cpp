@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/shell/RecordDate.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
@@ -10,19 +11,10 @@
 
 namespace {
 
-/// The stored form of a record date: "MM/dd/yyyy HH:mm:ss", local time.
-std::string DateText(WallClock::TimePoint t) {
-  std::tm tm = WallClock::Local(t);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900,
-                tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buf;
-}
-
 void Record(int i, std::chrono::seconds age, const std::string& status, const std::string& amount = "1",
             const std::string& finalStatus = "") {
   const std::string id = std::to_string(i);
-  PlayerPrefs::SetString("Date_" + id, DateText(WallClock::Now() - age));
+  PlayerPrefs::SetString("Date_" + id, RecordDateText(WallClock::Now() - age));
   PlayerPrefs::SetString("Status_" + id, status);
   PlayerPrefs::SetString("Amount_" + id, amount);
   if (!finalStatus.empty()) PlayerPrefs::SetString("FinalStatus_" + id, finalStatus);

@@ -118,7 +118,9 @@ TEST(GameManager, WinAndLoseScreensRefuseTheOtherOutcome) {
   c.gm->showWinScreen();
   EXPECT_FALSE(c.winScreen->activeSelf());
   EXPECT_FALSE(c.gm->isPopUp);
+  EXPECT_TRUE(c.gm->isRaceResult);
 
+  c.gm->isRaceResult = false;  // as the result's claim leaves it
   c.raceIndicator->SetActive(false);
   c.gm->showWinScreen();
   EXPECT_TRUE(c.winScreen->activeSelf());

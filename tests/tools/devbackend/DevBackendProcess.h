@@ -55,7 +55,9 @@ inline void PollUntilDone(const std::shared_ptr<WebRequest>& r) {
 
 class DevBackendProcess {
  public:
-  explicit DevBackendProcess(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+  /// `documents`: a folder of answer documents in place of the shipped ones (empty: the shipped ones).
+  explicit DevBackendProcess(std::filesystem::path dataDir, std::filesystem::path documents = {})
+      : dataDir_(std::move(dataDir)) {
     std::string binary = std::string(OVARO_BINARY_DIR) + "/tools/devbackend/ovaro-devbackend";
     auto out = dataDir_ / "devbackend.out";
     std::filesystem::remove(out);  // a ready line left by an earlier run must not count
@@ -65,6 +67,7 @@ class DevBackendProcess {
       std::freopen((dataDir_ / "devbackend.err").c_str(), "w", stderr);
       std::vector<std::string> args{binary, "--data-dir", dataDir_.string(), "--config-port", "0",
                                     "--backend-port", "0", "--host", "127.0.0.1"};
+      if (!documents.empty()) args.insert(args.end(), {"--documents", documents.string()});
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);

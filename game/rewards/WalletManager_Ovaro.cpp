@@ -1,0 +1,143 @@
+#include "game/rewards/WalletManager_Ovaro.h"
+
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager_Ovaro.h"
+#include "game/rewards/TransactionRecord.h"
+#include "game/rewards/WalletTranscationManager_Ovaro.h"
+#include "game/services/AppMetEvents_Ovaro.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GlobalValues_Ovaro.h"
+#include "platform/clipboard/SystemClipboard.h"
+#include "platform/toast/Toast.h"
+
+namespace {
+
+AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }
+
+void PopIn(Transform* t, float delay) {
+  tween::Scale(t, 1.0f, 0.3f).SetDelay(delay).SetEase(tween::Ease::OutBack);
+}
+
+}  // namespace
+
+std::string WalletManager_Ovaro::BalanceText() {
+  return std::to_string(GlobalValues_Ovaro::Coins()) + " <sprite name=\"zuvo\">";
+}
+
+std::string WalletManager_Ovaro::NewAddress() {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string address;
+  for (int i = 0; i < 27; ++i) address += kAlphabet[Random::Range(0, 36)];
+  return address;
+}
+
+void WalletManager_Ovaro::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void WalletManager_Ovaro::OnEnable() { CheckTransaction(); }
+
+void WalletManager_Ovaro::Start() {
+  lockScreen->SetActive(false);
+  HistoryScreen->SetActive(false);
+  sendCoinScreen->SetActive(false);
+  recieveCoinScreen->SetActive(false);
+  if (PlayerPrefs::HasKey("UserAddress")) {
+    myAddress = PlayerPrefs::GetString("UserAddress");
+  } else {
+    myAddress = NewAddress();
+    PlayerPrefs::SetString("UserAddress", myAddress);
+  }
+  balanceTxt->text = availBalanceTxt->text = BalanceText();
+  addressTxt->text = myAddress.substr(0, 5) + "..." + (myAddress.size() > 22 ? myAddress.substr(22, 5) : "");
+}
+
+void WalletManager_Ovaro::CheckTransaction() {
+  balanceTxt->text = availBalanceTxt->text = BalanceText();
+  GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
+  Transform* holder = transcationHolder->transform();
+  // Taken off the holder at once, so the new rows are its only children from here on.
+  while (!holder->children().empty()) {
+    Transform* row = holder->children().back();
+    row->SetParent(nullptr);
+    Destroy(row->gameObject());
+  }
+  const int n = PlayerPrefs::GetInt("TransactionID", 0);
+  for (int i = n - 1; i >= 0; --i) {
+    auto* row = Instantiate(contentPrefab, holder)->GetComponent<WalletTranscationManager_Ovaro>();
+    row->ID = i;
+    row->setData(PlayerPrefs::GetString(transaction_record::Key("Address_", i)),
+                 PlayerPrefs::GetString(transaction_record::Key("Amount_", i)),
+                 PlayerPrefs::GetString(transaction_record::Key("Date_", i)));
+  }
+  noHistoryTxt->SetActive(n <= 0);
+}
+
+void WalletManager_Ovaro::backButton() {
+  Events().ButtonEvent("Back_Wallet");
+  auto& gm = *GameManager::Instance;
+  // Once it is out of sight the wallet is put away, so the next opening shows today's balance and
+  // history rather than what it held when it slid out.
+  tween::LocalMove(gm.walletScreen->transform(), {684, 0, 0}, 0.5f).OnComplete([screen = gm.walletScreen] {
+    if (screen && !GameManager::Instance->isPopUp) screen->SetActive(false);
+  });
+  gm.isPopUp = false;
+}
+
+void WalletManager_Ovaro::SendCoins() {
+  Events().ButtonEvent("Send_Coin");
+  AdManager_Ovaro::instance->ConfirmInter();
+  if (GlobalValues_Ovaro::Coins() <= 24999 && !PlayerPrefs::HasKey("UnlockSendFeature")) {
+    lockScreen->SetActive(true);
+    return;
+  }
+  PlayerPrefs::SetInt("UnlockSendFeature", 1);
+  recieveCoinScreen->SetActive(false);
+  sendCoinScreen->SetActive(true);
+}
+
+void WalletManager_Ovaro::RecieveCoins() {
+  AdManager_Ovaro::instance->ConfirmInter();
+  Events().ButtonEvent("Recieve_Coin");
+  sendCoinScreen->SetActive(false);
+  recieveCoinScreen->SetActive(true);
+}
+
+void WalletManager_Ovaro::DepositWithdraw(const std::string& EventName) {
+  Events().ButtonEvent(EventName);
+  if (GlobalValues_Ovaro::Coins() < 25001) OpenLockScreen();
+  else OpenMaintenanceScreen();
+}
+
+void WalletManager_Ovaro::OpenLockScreen() {
+  Events().PopUpOpenEvent("Wallet_LockScreen");
+  for (auto* part : {&lockObj, &titleObj, &closeBtnObj}) (*part)->transform()->localScale = glm::vec3(0.0f);
+  PopIn(lockObj->transform(), 0.0f);
+  PopIn(titleObj->transform(), 0.2f);
+  PopIn(closeBtnObj->transform(), 0.4f);
+  lockScreen->SetActive(true);
+}
+
+void WalletManager_Ovaro::OpenMaintenanceScreen() {
+  Events().PopUpOpenEvent("Wallet_Maintenance");
+  HistoryScreen->SetActive(true);
+}
+
+void WalletManager_Ovaro::CloseLockScreen() {
+  Events().ButtonEvent("Close_Wallet_LockScreen");
+  lockScreen->SetActive(false);
+}
+
+void WalletManager_Ovaro::CloseHistoryScreen() {
+  Events().ButtonEvent("Close_Wallet_History");
+  HistoryScreen->SetActive(false);
+}
+
+void WalletManager_Ovaro::CopyAddress() {
+  Events().ButtonEvent("Copy_Wallet_Address");
+  SystemClipboard::SetText(myAddress);
+  Toast::Success("Your wallet address has been copied!", 2.0f);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Builders of the reward screens of the game scene: the coin piles, the gift screen, the daily reward
+// calendar and the wallet with its send, receive and detail panels.
+#include <string>
+
+#include <glm/glm.hpp>
+
+class GameManager;
+class GameObject;
+class RewardManager_Ovaro;
+class Transform;
+
+/// A hidden pile of `coins` coins around `at` that flies to the coin counter; the caller sets its kind.
+RewardManager_Ovaro* BuildCoinPile(const std::string& name, Transform* canvas, GameManager* gm, glm::vec2 at,
+                                   int coins = 10);
+/// A hidden full-screen shade with a rounded window, a coloured ribbon and its title.
+GameObject* BuildRibbonWindow(const std::string& name, Transform* parent, const std::string& title, glm::vec4 ribbon,
+                              glm::vec2 size);
+/// The window of a screen built by BuildRibbonWindow.
+Transform* WindowIn(GameObject* screen);
+
+void BuildGiftScreen(Transform* canvas, GameManager* gm);
+void BuildWalletScreen(Transform* canvas, GameManager* gm);
+void BuildDailyRewardScreen(Transform* canvas, GameManager* gm);

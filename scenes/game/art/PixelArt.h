@@ -1,0 +1,61 @@
+#pragma once
+// PixelArt: the small painter our pictures are drawn with at start-up (race medals and trophies, the
+// puzzle pictures). Shapes are signed distances in pixels, so every edge comes out smooth; each fill
+// only visits the shape's bounding box.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct Sprite;
+struct Texture;
+
+namespace art {
+
+/// A signed distance in pixels: negative inside, positive outside.
+using Shape = std::function<float(glm::vec2)>;
+
+Shape Circle(glm::vec2 c, float r);
+/// An ellipse (approximate distance; fine for fills).
+Shape Ellipse(glm::vec2 c, glm::vec2 radii);
+/// A box from its centre and half size, with rounded corners of radius `r`.
+Shape Box(glm::vec2 c, glm::vec2 half, float r = 0.0f);
+/// A thick line with round ends.
+Shape Line(glm::vec2 a, glm::vec2 b, float width);
+/// A triangle.
+Shape Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c);
+Shape Union(Shape a, Shape b);
+Shape Cut(Shape from, Shape hole);
+Shape Intersect(Shape a, Shape b);
+/// The outline of a shape, `width` wide.
+Shape Outline(Shape s, float width);
+
+class Bitmap {
+ public:
+  Bitmap(int width, int height);
+  [[nodiscard]] int width() const { return w_; }
+  [[nodiscard]] int height() const { return h_; }
+
+  /// Paints `color` (straight alpha) where the shape is, within the box [min, max] in pixels (y down).
+  void Fill(const Shape& shape, glm::vec2 min, glm::vec2 max, glm::vec4 color);
+  /// A vertical gradient over a rectangle.
+  void Gradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);
+  /// A digit 0-9 in a rounded block face, `size` pixels tall, centred on `c`.
+  void Digit(int digit, glm::vec2 c, float size, glm::vec4 color);
+
+  [[nodiscard]] glm::vec4 At(int x, int y) const;
+  [[nodiscard]] std::shared_ptr<Texture> ToTexture() const;
+  [[nodiscard]] std::shared_ptr<Sprite> ToSprite(const std::string& name) const;
+  /// A copy of a region, with every pixel's alpha multiplied by `mask` (1 inside, 0 outside).
+  [[nodiscard]] Bitmap Cutout(glm::ivec2 origin, glm::ivec2 size, const Shape& mask) const;
+
+ private:
+  void Blend(int x, int y, glm::vec4 c, float coverage);
+  int w_, h_;
+  std::vector<float> px_;  ///< premultiplied RGBA
+};
+
+}  // namespace art

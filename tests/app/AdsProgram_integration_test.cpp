@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "tools/devbackend/DevBackendProcess.h"
+
+// The game program with the stand-in backend switching the ads on (ad type "1"): level 21 is a hard
+// 10-s level, so it is lost by waiting, and the lose screen's rewarded buttons are played headless.
+namespace {
+struct Played {
+  int code = -1;
+  std::string output;
+  std::vector<nlohmann::json> events;
+};
+
+class AdsProgram : public testing::Test {
+ protected:
+  AdsProgram() : folder("ads_program"), backend(folder.path()) {
+    EXPECT_TRUE(backend.ready());
+    EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("GameLevel", 20);
+    // Today's daily reward is claimed, so no calendar holds the hard level's countdown.
+    PlayerPrefs::SetInt("DailyRewardsLastDay", 1);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(now.count()));
+    PlayerPrefs::Close();
+  }
+
+  Played Play(const std::string& script, const std::string& extra = "") {
+    std::ofstream(folder.path() / "script.txt") << script;
+    const std::string port = std::to_string(backend.configPort());
+    const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 5 --run-for 90 --data-dir '" +
+                            folder.path().string() + "' --set config.host=https://localhost:" + port +
+                            " --set geolocation.host=https://localhost:" + port +
+                            " --set backend.port=" + std::to_string(backend.backendPort()) +
+                            " --set loading.reviewPopup=false " + extra + " --script '" +
+                            (folder.path() / "script.txt").string() + "' > '" + (folder.path() / "run.out").string() +
+                            "' 2>&1";
+    Played run;
+    run.code = std::system(cmd.c_str());
+    run.output = ReadWholeFile(folder.path() / "run.out");
+    std::ifstream events(folder.path() / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(events, line);) run.events.push_back(nlohmann::json::parse(line));
+    return run;
+  }
+  static int Count(const Played& run, const std::string& event, const std::string& key, const nlohmann::json& value) {
+    int n = 0;
+    for (const auto& e : run.events)
+      if (e["event"] == event && e["params"].contains(key) && e["params"][key] == value) ++n;
+    return n;
+  }
+  static int StoredLevel(const std::filesystem::path& dir) {
+    EXPECT_TRUE(PlayerPrefs::Open(dir));
+    const int level = PlayerPrefs::GetInt("GameLevel", -1);
+    PlayerPrefs::Close();
+    return level;
+  }
+
+  TempFolder folder;
+  DevBackendProcess backend;
+};
+
+// The lose screen is open by then, and waits: loading (at most its 15-s limit), the app-open ad, the
+// level's 10 s and the 2-s delay.
+const std::string kUntilLost = "wait 45\n";
+}  // namespace
+
+TEST_F(AdsProgram, LoadingEndsOnAnAppOpenAdAndSkipLevelPaysTheNextLevelAfterARewardedAd) {
+  const Played run = Play(kUntilLost + "click skipBtn\nwait 10\n");
+  ASSERT_EQ(run.code, 0) << run.output;
+  // Each "GoogleAds" report carries every key reported before, so the app-open's shows up from then on.
+  EXPECT_GE(Count(run, "GoogleAds", "AppOpenImpressionCount", "Click"), 1) << "the app-open ad showed";
+  EXPECT_GE(Count(run, "GoogleAds", "RewadImpressionCount", "Click"), 1);
+  EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Skip_Level"), 1);
+  EXPECT_EQ(Count(run, "Level_Failed", "Skip_Level", true), 1);
+  EXPECT_EQ(StoredLevel(folder.path()), 21);
+}
+
+TEST_F(AdsProgram, AddSecondsRestartsTheHardLevelWithTwoMoreSeconds) {
+  // After the ad the level starts again with 12 s; it is lost again and retried, which reports its time.
+  const Played run = Play(kUntilLost + "click addMoreSecondsBtn\nwait 10\nwait 18\nclick \"Retry\"\nwait 1\n");
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Add_Level_Seconds"), 1);
+  EXPECT_EQ(Count(run, "Level_Failed", "Add_More_Seconds", true), 1);
+  EXPECT_EQ(Count(run, "Level_Failed", "LevelTime_Seconds", 12), 1) << "the retried level had 10 + 2 seconds";
+  EXPECT_EQ(StoredLevel(folder.path()), 20);
+}
+
+TEST_F(AdsProgram, WithNoFillAnywhereTheNoAdWindowShowsAndNothingIsPaid) {
+  // The pop-up's close button can only be clicked while the pop-up shows.
+  const Played run = Play(kUntilLost + "click skipBtn\nwait 1\nclick PopupShowButton\nwait 1\n",
+                       "--set adNetwork.fillAll=never");
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_GE(Count(run, "GoogleAds", "RewadLoadFail", "Click"), 1);
+  EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Skip_Level"), 0);
+  EXPECT_EQ(StoredLevel(folder.path()), 20);
+}
