@@ -184,17 +184,7 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
     }
     framing->Frame();
   }
-  // A press that no button takes goes to the pin drawn under (or beside) the finger, else to the solid
-  // collider under it. Trigger zones are invisible and never take a finger.
-  PointerRouter::SetColliderPicker([](glm::vec2 screen) -> GameObject* {
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    if (GameObject* pin = PinUnderFinger(*cam, screen)) return pin;
-    RaycastHit hit;
-    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
-      return nullptr;
-    return hit.collider ? hit.collider->gameObject() : nullptr;
-  });
+  PointerRouter::SetColliderPicker(SolidUnderPointer);
   auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
   auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
   manager->gameLevels = LevelPrefabs();

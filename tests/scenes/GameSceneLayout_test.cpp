@@ -13,6 +13,7 @@
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
+#include "game/shell/BackgroundManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/LevelBtn_Ovaro.h"
@@ -121,6 +122,15 @@ TEST_F(GameSceneLayout, PercentageLabelSitsInTheCupAndTheHandOnItsPin) {
   const glm::vec3 tip = level->hands[0]->transform()->position();
   EXPECT_LE(std::abs(tip.x - pin.pos.x), pin.length * 0.5f);
   EXPECT_NEAR(tip.y, pin.pos.y, 0.15f);
+}
+
+TEST_F(GameSceneLayout, EveryLevelsBackgroundIsAPictureOfTheScene) {
+  ASSERT_NE(BackgroundManager_Ovaro::Instance, nullptr);
+  const auto pictures = static_cast<int>(BackgroundManager_Ovaro::Instance->bgSprites.size());
+  for (const auto& level : Shipped()) {
+    EXPECT_GE(level.background, 0) << level.name;
+    EXPECT_LT(level.background, pictures) << level.name;
+  }
 }
 
 TEST_F(GameSceneLayout, TheControllerHoldsTheLevelsCoinPile) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "scenes/game/level/LevelCheck.h"
 #include "tools/levels/LevelGenerator.h"
 
 namespace fs = std::filesystem;
@@ -47,23 +49,6 @@ fs::path OpenScratchData(int job) {
   return dir;
 }
 
-// True when some order other than the solution's loses (tried reversed first, it nearly always does).
-bool SomeOrderLoses(const LevelData& l) {
-  auto order = PinOrder(l);
-  if (order.size() < 2) return false;
-  auto reversed = order;
-  std::reverse(reversed.begin(), reversed.end());
-  if (!LevelPlayer::Play(l, LevelPlayer::Reorder(l, reversed)).win) return true;
-  auto perm = order;
-  std::sort(perm.begin(), perm.end());
-  int tried = 0;
-  do {
-    if (perm == order || perm == reversed) continue;
-    if (!LevelPlayer::Play(l, LevelPlayer::Reorder(l, perm)).win) return true;
-  } while (std::next_permutation(perm.begin(), perm.end()) && ++tried < 12);
-  return false;
-}
-
 // The level exactly as its file will hold it (numbers rounded by the writer), so what is played here is
 // what ships.
 LevelData AsWritten(const LevelSpec& spec, int index) {
@@ -71,28 +56,123 @@ LevelData AsWritten(const LevelSpec& spec, int index) {
   return *ParseLevel(WriteLevel(BuildLevel(spec, "Level " + std::to_string(index + 1))), error);
 }
 
+std::vector<LevelPull> Clamped(std::vector<LevelPull> pulls) {
+  float previous = 0;
+  for (auto& p : pulls) previous = p.at = std::max(p.at, previous);
+  return pulls;
+}
+
+std::string Slack(float s) {
+  std::ostringstream o;
+  o << s;
+  return o.str();
+}
+
 }  // namespace
 
-LevelReport VerifyLevel(const LevelData& l, int index, bool orders) {
+std::vector<TimingPlay> PlayerTimings(const LevelData& l, float slack, unsigned seed) {
+  std::vector<TimingPlay> out;
+  const auto& base = l.solution;
+  if (base.empty()) return out;
+  auto add = [&](std::string name, const std::function<float(std::size_t)>& shift) {
+    TimingPlay t;
+    t.name = std::move(name);
+    for (std::size_t i = 0; i < base.size(); ++i) t.pulls.push_back({base[i].pin, std::max(0.0f, base[i].at + shift(i))});
+    t.pulls = Clamped(t.pulls);
+    out.push_back(std::move(t));
+  };
+  const std::string s = Slack(slack) + " s";
+  add("every pull " + s + " early", [&](std::size_t) { return -slack; });
+  add("every pull " + s + " late", [&](std::size_t) { return slack; });
+  add("pulls " + s + " early and late by turns", [&](std::size_t i) { return i % 2 ? slack : -slack; });
+  add("pulls " + s + " late and early by turns", [&](std::size_t i) { return i % 2 ? -slack : slack; });
+  add("the first pull 1 s late", [&](std::size_t i) { return i == 0 ? 1.0f : 0.0f; });
+  add("every pull 1 s late", [&](std::size_t) { return 1.0f; });
+  std::mt19937 rng(seed);
+  for (int k = 0; k < 2; ++k) {
+    std::vector<float> d;
+    for (std::size_t i = 0; i < base.size(); ++i) d.push_back(std::uniform_real_distribution<float>(-slack, slack)(rng));
+    add("pulls up to " + s + " off (draw " + std::to_string(k + 1) + ")", [d](std::size_t i) { return d[i]; });
+  }
+  return out;
+}
+
+std::vector<std::vector<int>> SampleOrders(const LevelData& l, int count) {
+  auto pins = PinOrder(l);
+  std::sort(pins.begin(), pins.end());
+  const int n = static_cast<int>(pins.size());
+  std::uint64_t total = 1;
+  for (int k = 2; k <= n && total <= static_cast<std::uint64_t>(count); ++k) total *= static_cast<std::uint64_t>(k);
+  std::vector<std::vector<int>> out;
+  if (total <= static_cast<std::uint64_t>(count)) {
+    do out.push_back(pins);
+    while (std::next_permutation(pins.begin(), pins.end()));
+    return out;
+  }
+  total = 1;
+  for (int k = 2; k <= n; ++k) total *= static_cast<std::uint64_t>(k);
+  // The order of rank i·total/count in dictionary order, for i = 0..count-1.
+  for (int i = 0; i < count; ++i) {
+    std::uint64_t rank = static_cast<std::uint64_t>(static_cast<long double>(i) * total / count);
+    std::vector<int> left = pins, order;
+    std::uint64_t block = total;
+    for (int k = n; k > 0; --k) {
+      block /= static_cast<std::uint64_t>(k);
+      const auto pick = static_cast<std::size_t>(rank / block);
+      rank %= block;
+      order.push_back(left[pick]);
+      left.erase(left.begin() + static_cast<long>(pick));
+    }
+    out.push_back(order);
+  }
+  return out;
+}
+
+FairnessReport CheckFairness(const LevelData& l, int index, bool ladder) {
+  FairnessReport f;
+  if (auto why = CheckLevelBuild(l); !why.empty()) {
+    f.fair = false;
+    f.why = why;
+    return f;
+  }
+  for (float slack : {0.5f, 0.75f, 1.0f}) {
+    for (auto& t : PlayerTimings(l, slack, static_cast<unsigned>(index * 31 + 7))) {
+      // The exact replay looks for balls passing through walls; these plays only ask who won.
+      PlayOptions quick;
+      quick.checkPassThrough = false;
+      t.result = LevelPlayer::Play(l, t.pulls, quick);
+      if (t.result.win) continue;
+      if (slack == 0.5f) {
+        f.fair = false;
+        f.why = t.name + ": " + t.result.reason;
+      }
+      return f;
+    }
+    f.worstSurvived = slack;
+    if (!ladder) break;
+  }
+  return f;
+}
+
+LevelReport VerifyLevel(const LevelData& l, int index, int orderCount, bool fairness, bool ladder) {
   LevelReport r;
   r.index = index;
   r.solution = LevelPlayer::Play(l, l.solution);
-  if (!orders) return r;
-  auto perm = PinOrder(l);
-  std::sort(perm.begin(), perm.end());
-  do {
+  if (fairness && r.solution.win) r.fairness = CheckFairness(l, index, ladder);
+  for (const auto& order : SampleOrders(l, orderCount)) {
     ++r.orders;
-    auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, perm));
+    auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, order));
     if (played.win) {
       ++r.winningOrders;
-    } else {
-      std::ostringstream s;
-      if (!r.losses.empty()) s << "; ";
-      for (std::size_t k = 0; k < perm.size(); ++k) s << (k ? "," : "") << perm[k] + 1;
-      s << ": " << played.reason;
-      r.losses += s.str();
+      continue;
     }
-  } while (std::next_permutation(perm.begin(), perm.end()) && r.orders < 120);
+    if (played.reason == "no result") ++r.unended;
+    std::ostringstream s;
+    if (!r.losses.empty()) s << "; ";
+    for (std::size_t k = 0; k < order.size(); ++k) s << (k ? "," : "") << order[k] + 1;
+    s << ": " << played.reason;
+    r.losses += s.str();
+  }
   return r;
 }
 
@@ -135,6 +215,8 @@ int CommandVerify(const std::vector<std::string>& args) {
   const std::string folder = Option(args, "--dir", LevelFolder());
   const bool orders = Flag(args, "--orders");
   const bool verbose = Flag(args, "--verbose");
+  const bool exact = Flag(args, "--exact");
+  const bool worst = Flag(args, "--worst");
   const int jobs = std::stoi(Option(args, "--jobs", std::to_string(DefaultJobs())));
   std::string error;
   auto levels = LoadLevelFolder(folder, error);
@@ -150,60 +232,99 @@ int CommandVerify(const std::vector<std::string>& args) {
     first = std::clamp(first, 0, static_cast<int>(levels.size()) - 1);
     last = std::clamp(last, first, static_cast<int>(levels.size()) - 1);
   }
+  // Without --orders a few orders still show that every order ends, won or lost.
+  const int orderCount = orders ? 120 : (exact ? 0 : 3);
   const auto started = std::chrono::steady_clock::now();
   auto lines = RunParallel(last - first + 1, jobs, [&](int k) {
     const int i = first + k;
-    auto r = VerifyLevel(levels[static_cast<std::size_t>(i)], i, orders);
+    auto r = VerifyLevel(levels[static_cast<std::size_t>(i)], i, orderCount, !exact, worst);
     std::ostringstream s;
     s << (r.solution.win ? "win" : "LOST") << '\t' << r.solution.reason << '\t' << r.solution.seconds << '\t'
-      << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders << '\t' << r.losses;
+      << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders << '\t' << r.unended << '\t'
+      << (r.fairness.fair ? "fair" : "unfair") << '\t' << r.fairness.why << '\t' << r.fairness.worstSurvived << '\t'
+      << r.losses;
     return s.str();
   });
-  int lost = 0, single = 0, frames = 0;
+  int lost = 0, unfair = 0, unended = 0, frames = 0;
+  long tried = 0, won = 0;
+  float worstOfAll = 10;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const auto& l = levels[first + k];
+    std::vector<std::string> f;
     std::istringstream in(lines[k]);
-    std::string verdict, reason, seconds, fr, tried, won, losses;
-    std::getline(in, verdict, '\t');
-    std::getline(in, reason, '\t');
-    std::getline(in, seconds, '\t');
-    std::getline(in, fr, '\t');
-    std::getline(in, tried, '\t');
-    std::getline(in, won, '\t');
-    std::getline(in, losses, '\t');
-    if (verdict != "win") ++lost;
-    if (!fr.empty()) frames += std::stoi(fr);
-    std::cout << "level " << (first + k + 1) << " (" << l.kind << "): " << (verdict == "win" ? "win" : reason) << " in "
-              << seconds << " s";
+    for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
+    f.resize(11);
+    const bool win = f[0] == "win";
+    if (!win) ++lost;
+    if (!f[3].empty()) frames += std::stoi(f[3]);
+    std::cout << "level " << (first + k + 1) << " (" << l.kind << "): " << (win ? "win" : f[1]) << " in " << f[2] << " s";
+    if (!exact && win) {
+      if (f[7] != "fair") {
+        ++unfair;
+        std::cout << "; UNFAIR: " << f[8];
+      } else {
+        const float survived = std::stof(f[9]);
+        worstOfAll = std::min(worstOfAll, survived);
+        std::cout << "; survives pulls " << survived << " s early or late and the first pull 1 s late";
+      }
+    }
+    const int n = f[4].empty() ? 0 : std::stoi(f[4]), w = f[5].empty() ? 0 : std::stoi(f[5]);
+    const int u = f[6].empty() ? 0 : std::stoi(f[6]);
+    unended += u;
+    if (u > 0) std::cout << "; " << u << " of " << n << " orders end neither won nor lost";
     if (orders) {
-      std::cout << ", " << won << " of " << tried << " orders win";
-      if (tried != "1" && won == tried) ++single;
-      if (verbose && !losses.empty()) std::cout << "\n    lost: " << losses;
+      tried += n;
+      won += w;
+      std::cout << ", " << w << " of " << n << " orders win";
+      if (verbose && !f[10].empty()) std::cout << "\n    lost: " << f[10];
     }
     std::cout << "\n";
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << lines.size() << " levels, " << lost << " lost by their solution";
-  if (orders) std::cout << ", " << single << " won by every order";
+  if (!exact) std::cout << ", " << unfair << " unfair to a player's timing, " << unended << " orders unended";
+  if (!exact && unfair == 0 && lost == 0) std::cout << "; every level survives pulls " << worstOfAll << " s off";
+  if (orders && tried > 0) std::cout << "; " << (100.0 * static_cast<double>(won) / static_cast<double>(tried)) << "% of orders win";
   std::cout << "; " << frames << " frames of solution play in " << wall << " s on " << jobs << " jobs\n";
-  return lost == 0 ? 0 : 1;
+  return lost == 0 && unfair == 0 && unended == 0 ? 0 : 1;
 }
 
 int CommandGenerate(const std::vector<std::string>& args) {
   const std::string out = Option(args, "--out", LevelFolder());
   const int count = std::stoi(Option(args, "--count", "260"));
   const int jobs = std::stoi(Option(args, "--jobs", std::to_string(DefaultJobs())));
-  constexpr int kAttempts = 40;
-  // Each job finds, per level, the first drawn candidate whose solution wins and (past the tutorial) some
-  // other order loses; the parent then drops repeats and writes the files.
+  const int kAttempts = std::stoi(Option(args, "--attempts", "40"));
+  // --draft writes every level's first draw unchecked, to look at and verify while working on the
+  // generator.
+  if (Flag(args, "--draft")) {
+    fs::create_directories(out);
+    for (int i = 0; i < count; ++i) {
+      char file[16];
+      std::snprintf(file, sizeof file, "%03d.json", i + 1);
+      std::ofstream(fs::path(out) / file) << WriteLevel(BuildLevel(DrawSpec(i, 0), "Level " + std::to_string(i + 1)));
+    }
+    std::cout << count << " draft levels written to " << out << "\n";
+    return 0;
+  }
+  // Each job finds, per level, the first drawn candidates that are sound and fair, and (past the
+  // tutorial) lose by some other order; the parent then drops repeats and writes the files.
   auto lines = RunParallel(count, jobs, [&](int i) {
     std::ostringstream s;
+    int found = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       const LevelData l = AsWritten(DrawSpec(i, attempt), i);
-      if (!LevelPlayer::Play(l, l.solution).win) continue;
-      if (i >= 3 && !SomeOrderLoses(l)) continue;
+      if (!CheckLevelBuild(l).empty() || !LevelPlayer::Play(l, l.solution).win) continue;
+      if (!CheckFairness(l, i, false).fair) continue;
+      // Every order must end; past the tutorial some order must lose (the level is a puzzle).
+      bool someLose = false, allEnd = true;
+      for (const auto& order : SampleOrders(l, 12)) {
+        const auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, order));
+        someLose |= !played.win;
+        allEnd &= played.reason != "no result";
+      }
+      if (!allEnd || (i >= 3 && !someLose)) continue;
       s << attempt << ' ';
-      if (s.str().size() > 40) break;  // a few spare candidates for repeats
+      if (++found == 4) break;  // a choice, and spares for a level that repeats another
     }
     return s.str();
   });
@@ -212,9 +333,14 @@ int CommandGenerate(const std::vector<std::string>& args) {
   int missing = 0;
   for (int i = 0; i < count; ++i) {
     std::istringstream in(lines[static_cast<std::size_t>(i)]);
-    int attempt = -1;
+    // Of the good candidates the one with the most pins to pull, so the levels get harder as they go.
+    std::vector<int> attempts;
+    for (int attempt = 0; in >> attempt;) attempts.push_back(attempt);
+    std::stable_sort(attempts.begin(), attempts.end(), [i](int a, int b) {
+      return BuildLevel(DrawSpec(i, a), "").solution.size() > BuildLevel(DrawSpec(i, b), "").solution.size();
+    });
     bool written = false;
-    while (in >> attempt) {
+    for (int attempt : attempts) {
       const LevelSpec spec = DrawSpec(i, attempt);
       if (!seen.insert(spec.Signature()).second) continue;
       std::ostringstream name;

@@ -39,14 +39,21 @@ void Ball_Ovaro::setDelayColor() {
     ballMat->material = colors[Random::Range(0, static_cast<int>(colors.size()))];
 }
 
+void Ball_Ovaro::colourByTouch() {
+  isColored = true;
+  setDelayColor();
+  if (ballRb) ballRb->WakeUp();
+}
+
+// Every step of a touch colours, the first included: a ball that only grazes another touches for one
+// step, and the contact's first step is reported as its start, not as a step of touching.
+void Ball_Ovaro::OnCollisionEnter(const Collision& c) { OnCollisionStay(c); }
+
 void Ball_Ovaro::OnCollisionStay(const Collision& c) {
   if (!isColored || GameManager::Instance->isIdle) return;
   if (!c.gameObject || !c.gameObject->CompareTag(TagName(Tag::Ball))) return;
   auto* other = c.gameObject->GetComponent<Ball_Ovaro>();
-  if (other && isColored && !other->isColored) {
-    other->isColored = true;
-    other->setDelayColor();
-  }
+  if (other && !other->isColored) other->colourByTouch();
 }
 
 void Ball_Ovaro::OnTriggerExit(Collider* other) {

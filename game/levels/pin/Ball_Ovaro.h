@@ -22,6 +22,7 @@ class Ball_Ovaro final : public Behaviour {
   bool isInCup = false;
 
   void Awake() override;
+  void OnCollisionEnter(const Collision& c) override;
   void OnCollisionStay(const Collision& c) override;
   void OnTriggerEnter(Collider* other) override;
   void OnTriggerExit(Collider* other) override;
@@ -30,6 +31,9 @@ class Ball_Ovaro final : public Behaviour {
   void setBall();
   /// A random colour, at once (a ball coloured by contact).
   void setDelayColor();
+  /// Coloured by a touching ball or balloon: takes a colour and wakes, so that the balls resting
+  /// against it hear of the contact again and the colour goes on through a still pile.
+  void colourByTouch();
   /// Moves the cup's ball holder one share of the way to its target height.
   void setCupPosition();
 };

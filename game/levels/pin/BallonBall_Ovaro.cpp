@@ -27,14 +27,13 @@ void BallonBall_Ovaro::setColor() {
 void BallonBall_Ovaro::OnCollisionStay(const Collision& c) {
   if (!c.gameObject || !c.gameObject->CompareTag(TagName(Tag::Ball))) return;
   auto* ball = c.gameObject->GetComponent<Ball_Ovaro>();
-  if (ball && isColored && !ball->isColored) {
-    ball->isColored = true;
-    ball->setDelayColor();
-  }
+  if (ball && isColored && !ball->isColored) ball->colourByTouch();
 }
 
 void BallonBall_Ovaro::OnCollisionEnter(const Collision& c) {
   if (!c.gameObject) return;
+  // The first step of a touch is a step of touching too.
+  OnCollisionStay(c);
   if (c.gameObject->CompareTag(TagName(Tag::Spike)) && !isBlast) {
     isBlast = true;
     BallData burst;

@@ -69,6 +69,7 @@ std::string WriteLevel(const LevelData& l) {
     json pj{{"pos", Vec(p.pos)}, {"length", R(p.length)}, {"angle", R(p.angle)}, {"end", Vec(p.end)}};
     if (p.tutorial) pj["tutorial"] = true, pj["pinID"] = p.pinID;
     if (p.golden) pj["golden"] = true;
+    if (p.exit) pj["exit"] = true;
     j["pins"].push_back(pj);
   }
   j["coloredBalls"] = VecList(l.coloredBalls);
@@ -121,6 +122,7 @@ std::optional<LevelData> ParseLevel(const std::string& text, std::string& error)
       p.tutorial = pj.value("tutorial", false);
       p.pinID = pj.value("pinID", 0);
       p.golden = pj.value("golden", false);
+      p.exit = pj.value("exit", false);
       l.pins.push_back(p);
     }
     l.coloredBalls = ReadVecList(j, "coloredBalls");
@@ -226,6 +228,7 @@ LevelRect LevelBounds(const LevelData& level) {
   for (auto b : level.greyBalls) e.AddDisc(b, level.ballScale * 0.5f);
   for (auto b : level.bombs) e.AddDisc(b, 0.3f);
   for (const auto& b : level.balloons) e.AddDisc(b.pos, b.scale * 0.5f);
+  if (level.puzzlePiece) e.AddDisc(*level.puzzlePiece, 0.4f);
   const auto& c = level.cup;
   e.Add({c.pos.x - c.width * 0.5f, c.pos.y});
   e.Add({c.pos.x + c.width * 0.5f, c.pos.y + c.height + 0.9f});  // the check mark over the cup

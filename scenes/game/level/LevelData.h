@@ -1,6 +1,11 @@
 #pragma once
 // The level files (content/levels/*.json): what the editor would hold for one pin level, and the pulls
 // that win it. World units; the board spans about x -3..3, y -5.5..5.5, in the z = 0 plane.
+//
+// Fields other parts of the game read: a pin's "golden" (true: the special pin bonus, never part of the
+// solution; at most one per level) and the level's "puzzlePiece" ([x, y]: where the level shows a
+// puzzle piece, absent when it has none; the level's isPuzzlePiece follows it). Both are written by
+// ovaro-levels generate; a hand-made change to a level file is lost when the levels are generated again.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +25,8 @@ struct LevelPin {
   glm::vec2 end{0.0f};  ///< where the pin slides to when pulled (world)
   bool tutorial = false;
   int pinID = 0;
-  bool golden = false;
+  bool golden = false;  ///< opens the special pin screen when pulled; never part of a solution
+  bool exit = false;    ///< closes a designed exit in the board's wall (a bomb is sent out through it)
 };
 
 struct LevelBalloon {
@@ -68,9 +74,8 @@ struct LevelData {
   LevelCup cup;
   std::vector<LevelZone> zones;
   std::vector<LevelPull> solution;
-  /// Where the level's puzzle piece floats, if it carries one (a win then awards a piece).
-  std::optional<glm::vec2> puzzlePiece;
-  std::string kind;  ///< the generator's template, for the record
+  std::optional<glm::vec2> puzzlePiece;  ///< where the level's puzzle piece shows, if it has one
+  std::string kind;  ///< what the level brings (the generator's idea), for the record
 
   [[nodiscard]] int ballCount() const;
 };

@@ -18,6 +18,7 @@ const LevelLook& LevelLook::Get() {
     l.hand = Material::Create({1.0f, 0.86f, 0.74f, 1}, "Hand");
     l.cuff = Material::Create({0.40f, 0.62f, 0.95f, 1}, "Cuff");
     l.check = Material::Create({0.3f, 0.8f, 0.4f, 1}, "Check");
+    l.piece = Material::Create({0.62f, 0.36f, 0.92f, 1}, "PuzzlePiece");
     return l;
   }();
   return look;

@@ -7,7 +7,7 @@
 
 struct LevelLook {
   std::vector<std::shared_ptr<Material>> ballColors;
-  std::shared_ptr<Material> grey, wall, pin, goldenPin, bomb, blast, cup, spike, holder, hand, cuff, check;
+  std::shared_ptr<Material> grey, wall, pin, goldenPin, bomb, blast, cup, spike, holder, hand, cuff, check, piece;
   /// The one set of looks, made on first use.
   static const LevelLook& Get();
 };

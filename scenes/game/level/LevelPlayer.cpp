@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,7 @@
 #include "game/shell/LevelManager_Ovaro.h"
 #include "game/shell/SoundManager.h"
 #include "platform/haptics/ShakeFeedback.h"
+#include "scenes/game/BoardFraming.h"
 #include "scenes/game/level/LevelPrefab.h"
 
 namespace {
@@ -45,7 +49,18 @@ Text* Label(const char* name, Transform* parent) { return GameObject::Create(nam
 
 }  // namespace
 
+glm::vec2 PinPressPoint(const LevelPin& pin) {
+  const float rad = glm::radians(pin.angle);
+  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
+  const float side = glm::dot(pin.end - pin.pos, axis) >= 0 ? 1.0f : -1.0f;
+  return pin.pos + axis * (side * std::max(0.0f, pin.length * 0.5f - 0.3f));
+}
+
 void LevelPlayer::BuildScene(const LevelData& level) {
+  if (!Camera::main()) {
+    auto* framing = GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->AddComponent<BoardFraming>();
+    framing->board = kBoardArea;
+  }
   GameObject::Create("AdManager")->AddComponent<AdManager_Ovaro>();
   GameObject::Create("AppMetEvents")->AddComponent<AppMetEvents_Ovaro>();
   GameObject::Create("SoundManager")->AddComponent<SoundManager>();
@@ -110,17 +125,35 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
     std::vector<Ref<PinController_Ovaro>> pins;
     std::size_t bombsAlive = 0;
     bool first = true;
+    PointerRouter::SetColliderPicker(SolidUnderPointer);
+    engine.GetSystem<PointerRouter>();
+    Input::Reset();
+    bool holding = false;  // a press waiting for its release on the next frame
+    glm::vec2 held{0.0f};
     while (true) {
-      while (next < pending.size() && Time::time >= pending[next].at) {
-        const std::string name = "Pin_" + std::to_string(pending[next].pin + 1);
-        if (GameObject* pin = GameObject::Find(name)) {
-          auto* pc = pin->GetComponent<PinController_Ovaro>();
-          if (pc && !pc->MoveThePin) {
-            pc->OnMouseDown();
-            pc->OnMouseUp();
-          }
-        }
+      if (holding) {
+        Input::FeedMouse(held.x, held.y, false);
+        holding = false;
+      } else if (next < pending.size() && Time::time >= pending[next].at) {
+        const int index = pending[next].pin;
         ++next;
+        const std::string name = "Pin_" + std::to_string(index + 1);
+        GameObject* pin = GameObject::Find(name);
+        auto* pc = pin ? pin->GetComponent<PinController_Ovaro>() : nullptr;
+        if (pc && !pc->MoveThePin) {
+          Camera* cam = Camera::main();
+          const glm::vec2 at = PinPressPoint(level.pins[static_cast<std::size_t>(index)]);
+          const glm::vec3 screen = cam->WorldToScreenPoint({at.x, at.y, 0.0f});
+          GameObject* under = SolidUnderPointer({screen.x, screen.y});
+          if (under != pin) {
+            result.reason = "the press on pin " + std::to_string(index + 1) + " met " + (under ? under->name : "nothing");
+            result.seconds = Time::time;
+            break;
+          }
+          Input::FeedMouse(screen.x, screen.y, true);
+          held = glm::vec2(screen.x, screen.y);
+          holding = true;
+        }
       }
       engine.Frame(dt);
       ++result.frames;
@@ -162,17 +195,18 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
               if (Inside(s, {p.x, p.y}, 0.02f)) {
                 result.reason = "a ball passed through a wall or pin";
                 result.seconds = Time::time;
-                return result;
               }
           }
         }
+        if (result.seconds > 0) break;
       }
       if (Time::time > lastPull + options.settleSeconds) {
         result.reason = "no result";
         break;
       }
     }
-    result.seconds = Time::time;
+    if (result.seconds == 0) result.seconds = Time::time;
+    PointerRouter::SetColliderPicker(nullptr);
   }
   return result;
 }

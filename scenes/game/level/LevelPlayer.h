@@ -1,7 +1,9 @@
 #pragma once
 // LevelPlayer: plays one level headless in a small scene of its own (the game controller, the level
-// manager in test mode, the ad facade, sounds without a device) with pulls at given times, and tells
-// how it ended. The level tools, the tests and the benchmarks drive the levels through it.
+// manager in test mode, the ad facade, sounds without a device, the camera framing the board) with
+// pulls at given times, and tells how it ended. A pull is a press on the pin's handle end and a release
+// one frame later, fed to the pointer as the window feeds a player's finger, so what takes the press is
+// what would take a finger. The level tools, the tests and the benchmarks drive the levels through it.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct PlayOptions {
   /// Looks every frame for a ball inside a wall or pin (a ball that passed through one).
   bool checkPassThrough = true;
 };
+
+/// Where a player presses to pull `pin`: on its stick, a little in from the end it is pulled toward
+/// (the end with the ring).
+glm::vec2 PinPressPoint(const LevelPin& pin);
 
 class LevelPlayer {
  public:

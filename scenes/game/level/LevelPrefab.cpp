@@ -4,8 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +27,7 @@
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/levels/pin/Tag.h"
 #include "scenes/game/BoardFraming.h"
+#include "scenes/game/PinReach.h"
 #include "scenes/game/level/BoardLooks.h"
 #include "scenes/game/art/PuzzleArt.h"
 #include "scenes/game/level/HandTap.h"
@@ -156,6 +160,17 @@ void BuildHand(Transform* parent, const LevelPin& p, std::size_t index, GameLeve
 }
 
 }  // namespace
+
+GameObject* SolidUnderPointer(glm::vec2 screen) {
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  // A pin takes a press anywhere on what is drawn of it, or beside it within a fingertip.
+  if (GameObject* pin = PinUnderFinger(*cam, screen)) return pin;
+  RaycastHit hit;
+  if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, 1e30f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+    return nullptr;
+  return hit.collider ? hit.collider->gameObject() : nullptr;
+}
 
 GameObject* BuildBall(Transform* parent) {
   const auto& look = LevelLook::Get();

@@ -32,8 +32,11 @@ class LevelManagerTest : public ::testing::Test {
     gm->raceStartScreen = GameObject::Create("raceStartScreen");
     gm->raceStartScreen->SetActive(false);
     auto* lm = GameObject::Create("LevelManager")->AddComponent<LevelManager_Ovaro>();
-    for (int i = 0; i < count; ++i)
-      lm->gameLevels.push_back([i](Transform* p) { return GameObject::Create("L" + std::to_string(i), p); });
+    for (int i = 0; i < count; ++i) {
+      std::string name = "L";
+      name += std::to_string(i);
+      lm->gameLevels.push_back([name](Transform* p) { return GameObject::Create(name, p); });
+    }
     return lm;
   }
   int Played() {
@@ -132,6 +135,26 @@ TEST_F(LevelManagerTest, LevelMenuButtonsAreNumberedAndChooseTheirLevel) {
   buttons[2]->setLevel();
   EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), 2);
   EXPECT_TRUE(world.engine().loadPending());
+}
+
+// A level picked from the menu is a new level: "255" after playing level 6 draws a level from index 30
+// on, not the index of an earlier draw that never happened.
+TEST_F(LevelManagerTest, AMenuChoiceFrom250OnDrawsAfresh) {
+  Build(5);
+  world.Frames(1);
+  ASSERT_TRUE(AdManager_Ovaro::instance->isLevelLoad);
+  LevelBtn_Ovaro* button = nullptr;
+  {
+    Engine::BuildScope scope(world.engine());
+    button = GameObject::Create("LevelBtn")->AddComponent<LevelBtn_Ovaro>();
+  }
+  button->levelNo = 254;
+  button->setLevel();
+  EXPECT_FALSE(AdManager_Ovaro::instance->isLevelLoad);
+  Reload();
+  Build(GlobalValues_Ovaro::GameLevel());
+  world.Frames(1);
+  EXPECT_GE(Played(), 30);
 }
 
 }  // namespace

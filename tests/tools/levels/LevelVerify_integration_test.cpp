@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
+
+#include "scenes/game/level/LevelData.h"
 
 namespace {
 
@@ -21,21 +25,53 @@ Run Levels(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-// Every shipped level is won by its solution, each level played in its own child process.
-TEST(LevelVerify, EveryShippedLevelIsWonByItsSolution) {
-  const unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
-  auto run = Levels("verify --jobs " + std::to_string(jobs));
+std::string Jobs() { return std::to_string(std::max(2u, std::thread::hardware_concurrency())); }
+
+// Every shipped level is won by its solution played at its exact times, and as a player would time it:
+// every pull up to 0.5 s early or late, the first up to 1 s late; its build is sound (room in the cup,
+// an entry that counts resting balls, no gap in the walls but its doors, a spike under every balloon),
+// and the orders it is tried in all end, won or lost. Each level is played in a child process of its own;
+// the levels come in four parts so that the parts run beside the rest of the suite.
+class LevelVerifyPart : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelVerifyPart, EveryShippedLevelIsWonByItsSolutionAndFairToAPlayersTiming) {
+  const int first = GetParam() * 65 + 1, last = first + 64;
+  auto run = Levels("verify --jobs " + Jobs() + " --only " + std::to_string(first) + "-" + std::to_string(last));
   EXPECT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("260 levels, 0 lost by their solution"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("65 levels, 0 lost by their solution, 0 unfair to a player's timing, 0 orders unended"),
+            std::string::npos)
+      << run.output;
 }
 
-// With --orders every other order is played too, and the reasons of the losses are named.
-TEST(LevelVerify, OtherOrdersOfAPuzzleLoseForNamedReasons) {
-  auto run = Levels("verify --orders --verbose --only 2-3 --jobs 2");
-  EXPECT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("level 2 (balls+balls): win"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("1 of 2 orders win"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("a grey ball reached the cup"), std::string::npos) << run.output;
+INSTANTIATE_TEST_SUITE_P(Levels, LevelVerifyPart, ::testing::Values(0, 1, 2, 3));
+
+// With --orders the other orders are played too, the reasons of the losses named and the share that
+// wins reported; a level with more pins than the 120 orders tried is sampled across all its orders, so
+// orders that start with every pin are among them.
+TEST(LevelVerify, OrdersAreSampledEvenlyAndTheirLossesNamed) {
+  auto small = Levels("verify --orders --verbose --only 2 --jobs 2");
+  EXPECT_EQ(small.code, 0) << small.output;
+  EXPECT_NE(small.output.find("1 of 2 orders win"), std::string::npos) << small.output;
+  EXPECT_NE(small.output.find("a grey ball reached the cup"), std::string::npos) << small.output;
+
+  std::string error;
+  const auto levels = LoadLevelFolder(LevelFolder(), error);
+  int big = -1;
+  for (std::size_t i = 0; i < levels.size() && big < 0; ++i)
+    if (levels[i].solution.size() >= 6) big = static_cast<int>(i) + 1;
+  ASSERT_GT(big, 0) << "no level with six pins to pull";
+  auto run = Levels("verify --orders --verbose --only " + std::to_string(big) + " --jobs 2");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(run.output, m, std::regex("(\\d+) of 120 orders win"))) << run.output;
+  EXPECT_GT(std::stoi(m[1]), 0) << run.output;
+  EXPECT_LT(std::stoi(m[1]), 120) << run.output;
+  // The losing orders listed start with more than one pin.
+  std::set<std::string> starts;
+  const std::regex start("(?:lost: |; )(\\d+),");
+  for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), start);
+       it != std::sregex_iterator(); ++it)
+    starts.insert((*it)[1]);
+  EXPECT_GT(starts.size(), 1u) << run.output;
 }
 
 }  // namespace

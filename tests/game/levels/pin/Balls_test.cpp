@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/levels/pin/Ball_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "platform/haptics/HapticPatterns.h"
@@ -32,6 +33,28 @@ TEST_F(PinLevelTest, BallsDoNotColourEachOtherBeforeTheFirstPin) {
   EXPECT_EQ(GameLevel_Ovaro::Instance->ballScoreTxt->gameObject()->activeSelf(), false);
   EXPECT_TRUE(GameLevel_Ovaro::Instance->checkMark->activeSelf());
 }
+
+// The first step of a touch colours: a coloured ball or balloon that touches a grey ball for a single
+// step and is then gone leaves it coloured.
+void TouchForOneStep(PinLevelTest& t, bool balloon) {
+  auto l = PocketLevel(0, 0);
+  l.walls.push_back({{0.0f, 2.0f}, {1.8f, 0.2f}, 0});
+  l.greyBalls.push_back({0.0f, 2.25f});
+  if (balloon)
+    l.balloons.push_back({{0.0f, 2.25f + 0.15f + 0.4f - 0.01f}, true, 0, 0.3f, 0.8f});
+  else
+    l.coloredBalls.push_back({0.0f, 2.55f});
+  t.BuildIdle(l);
+  while (Time::time < Time::fixedDeltaTime) t.world.Frames(1);
+  ASSERT_LT(Time::time, 2 * Time::fixedDeltaTime) << "more than one step ran";
+  for (auto* go : GameObject::FindGameObjectsWithTag(balloon ? "BalloonBall" : "Ball"))
+    if (balloon || go->GetComponent<Ball_Ovaro>()->isColored) Destroy(go);
+  t.world.Step(0.5);
+  EXPECT_EQ(GreyBalls(), 0);
+}
+
+TEST_F(PinLevelTest, ABallTouchingForOneStepColours) { TouchForOneStep(*this, false); }
+TEST_F(PinLevelTest, ABalloonTouchingForOneStepColours) { TouchForOneStep(*this, true); }
 
 TEST_F(PinLevelTest, AGreyBallInTheCupMakesTheLevelUnwinnable) {
   // The grey ball falls alone: nothing colours it on the way.

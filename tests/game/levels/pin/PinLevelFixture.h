@@ -42,7 +42,7 @@ inline LevelData PocketLevel(int colored, int grey) {
 }
 
 class PinLevelTest : public ::testing::Test {
- protected:
+ public:
   /// Builds the scene around `level` with the stored level `gameLevel` and runs the first frame;
   /// `beforeStart` runs once everything has woken, before the level starts.
   void Build(const LevelData& level, int gameLevel = 5, const std::function<void()>& beforeStart = {}) {
@@ -53,6 +53,10 @@ class PinLevelTest : public ::testing::Test {
     }
     if (beforeStart) beforeStart();
     world.Frames(1);
+  }
+  /// Builds as `Build`, with balls colouring each other from the start as if a pin had been pulled.
+  void BuildIdle(const LevelData& level) {
+    Build(level, 5, [] { GameManager::Instance->isIdle = false; });
   }
   void Pull(int pin) {
     auto* go = GameObject::Find("Pin_" + std::to_string(pin));
