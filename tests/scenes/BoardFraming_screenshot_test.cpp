@@ -44,7 +44,7 @@ Framed ShootLevelOne(int width, int height) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path shot = dir / ("level1-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-  std::ofstream(dir / "shot.txt") << "waitfor Pin_1 60\nwaitreal 0.5\nclickif closeDailyBtn\nwaitreal 0.5\nscreenshot "
+  std::ofstream(dir / "shot.txt") << "waitfor Pin_1 240\nwaitreal 0.5\nclickif closeDailyBtn\nwaitreal 0.5\nscreenshot "
                                   << shot.string() << "\n";
   const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --data-dir '" + (dir / "data").string() +
                           "' --set window.width=" + std::to_string(width) + " --set window.height=" + std::to_string(height) +
@@ -74,18 +74,17 @@ Framed ShootLevelOne(int width, int height) {
 
 // At a phone's shape, a tall phone's and a desktop's, the board is as large as the room between the
 // HUD and the buttons lets it be: it spans the window's width, or (a tall board) most of its height.
-TEST(BoardFramingPicture, TheBoardFillsTheRoomBetweenTheHudAndTheButtonsAtThreeWindowShapes) {
+// One test a shape, so a loaded machine gives each its own time.
+void ExpectTheBoardFillsItsRoom(int width, int height) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  const struct {
-    int width, height;
-  } shapes[] = {{450, 800}, {360, 800}, {800, 600}};
-  for (auto s : shapes) {
-    const Framed f = ShootLevelOne(s.width, s.height);
-    const std::string shape = std::to_string(s.width) + "x" + std::to_string(s.height);
-    EXPECT_GT(std::max(f.widthShare / 0.9f, f.heightShare / 0.6f), 1.0f)
-        << shape << ": the board takes " << f.widthShare << " of the width and " << f.heightShare << " of the height";
-    EXPECT_LE(f.widthShare, 1.0f) << shape;
-  }
+  const Framed f = ShootLevelOne(width, height);
+  EXPECT_GT(std::max(f.widthShare / 0.9f, f.heightShare / 0.6f), 1.0f)
+      << "the board takes " << f.widthShare << " of the width and " << f.heightShare << " of the height";
+  EXPECT_LE(f.widthShare, 1.0f);
 }
+
+TEST(BoardFramingPicture, PhoneShapeTheBoardFillsTheRoomBetweenTheHudAndTheButtons) { ExpectTheBoardFillsItsRoom(450, 800); }
+TEST(BoardFramingPicture, TallPhoneShapeTheBoardFillsTheRoomBetweenTheHudAndTheButtons) { ExpectTheBoardFillsItsRoom(360, 800); }
+TEST(BoardFramingPicture, DesktopShapeTheBoardFillsTheRoomBetweenTheHudAndTheButtons) { ExpectTheBoardFillsItsRoom(800, 600); }
 
 }  // namespace
