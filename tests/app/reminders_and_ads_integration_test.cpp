@@ -173,12 +173,16 @@ TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCo
          " --set debug.startupNetwork=false --set debug.walletShow=true >'" << (dir / "game.out").string()
       << "' 2>&1 &\n"
       << "game=$!\n"
-      // A loaded machine may take a while to bring the window up; the reminder shows once it is.
-      << "for i in $(seq 1 300); do [ \"$(dunstctl count displayed)\" -ge 1 ] && break; sleep 0.5; done\n"
-      << "dunstctl action 0\n"
+      // A loaded machine may take a while to bring the window up; every wait is bounded, so a daemon
+      // that never answers fails the test instead of hanging it.
+      << "end=$(( $(date +%s) + 180 ))\n"
+      << "while [ $(date +%s) -lt $end ]; do\n"
+      << "  [ \"$(timeout 3 dunstctl count displayed)\" -ge 1 ] 2>/dev/null && break; sleep 0.5\n"
+      << "done\n"
+      << "timeout 5 dunstctl action 0\n"
       << "sleep 2\n"
       << "kill $game; wait $game\n";
-  const int code = std::system(("dbus-run-session -- sh '" + (dir / "desktop.sh").string() + "' >/dev/null 2>&1").c_str());
+  const int code = std::system(("timeout 240 dbus-run-session -- sh '" + (dir / "desktop.sh").string() + "' >/dev/null 2>&1").c_str());
   EXPECT_EQ(code, 0);
   const std::string log = ReadAll(dir / "logs" / "ovaro.log");
   EXPECT_NE(log.find("notifications: shown by dunst"), std::string::npos) << log;
