@@ -159,10 +159,11 @@ TEST_F(RemindersAndAdsProgram, WithTheBackendTheSurpriseIconsRewardedAdPaysItsCo
 TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCountsAsTheOpening) {
   if (!std::getenv("DISPLAY") || !OnPath("dbus-run-session") || !OnPath("dunst") || !OnPath("dunstctl"))
     GTEST_SKIP() << "needs a display, dbus-run-session and dunst";
-  // Sent two days ago less 15 s: its first reminder falls due 15 s from now.
+  // Sent two days ago less 45 s: its first reminder falls due 45 s from now, once the game is up even on a
+  // loaded machine (a reminder already past when the game scene starts is skipped).
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("TransactionID", 1);
-  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 15s));
+  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 45s));
   PlayerPrefs::SetString("Status_0", "Pending");
   PlayerPrefs::Close();
 
