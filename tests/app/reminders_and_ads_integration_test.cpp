@@ -159,10 +159,11 @@ TEST_F(RemindersAndAdsProgram, WithTheBackendTheSurpriseIconsRewardedAdPaysItsCo
 TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCountsAsTheOpening) {
   if (!std::getenv("DISPLAY") || !OnPath("dbus-run-session") || !OnPath("dunst") || !OnPath("dunstctl"))
     GTEST_SKIP() << "needs a display, dbus-run-session and dunst";
-  // Sent two days ago less 15 s: its first reminder falls due 15 s from now.
+  // Sent two days ago less 45 s: its first reminder falls due 45 s from now, once the game is up even on a
+  // loaded machine (a reminder already past when the game scene starts is skipped).
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("TransactionID", 1);
-  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 15s));
+  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 45s));
   PlayerPrefs::SetString("Status_0", "Pending");
   PlayerPrefs::Close();
 
@@ -173,12 +174,16 @@ TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCo
          " --set debug.startupNetwork=false --set debug.walletShow=true >'" << (dir / "game.out").string()
       << "' 2>&1 &\n"
       << "game=$!\n"
-      // A loaded machine may take a while to bring the window up; the reminder shows once it is.
-      << "for i in $(seq 1 300); do [ \"$(dunstctl count displayed)\" -ge 1 ] && break; sleep 0.5; done\n"
-      << "dunstctl action 0\n"
+      // A loaded machine may take a while to bring the window up; every wait is bounded, so a daemon
+      // that never answers fails the test instead of hanging it.
+      << "end=$(( $(date +%s) + 180 ))\n"
+      << "while [ $(date +%s) -lt $end ]; do\n"
+      << "  [ \"$(timeout 3 dunstctl count displayed)\" -ge 1 ] 2>/dev/null && break; sleep 0.5\n"
+      << "done\n"
+      << "timeout 5 dunstctl action 0\n"
       << "sleep 2\n"
       << "kill $game; wait $game\n";
-  const int code = std::system(("dbus-run-session -- sh '" + (dir / "desktop.sh").string() + "' >/dev/null 2>&1").c_str());
+  const int code = std::system(("timeout 240 dbus-run-session -- sh '" + (dir / "desktop.sh").string() + "' >/dev/null 2>&1").c_str());
   EXPECT_EQ(code, 0);
   const std::string log = ReadAll(dir / "logs" / "ovaro.log");
   EXPECT_NE(log.find("notifications: shown by dunst"), std::string::npos) << log;
