@@ -286,9 +286,9 @@ const std::vector<std::pair<int, std::string>>& Ideas() {
       {1, "pull the pin"},
       {3, "grey balls take colour from coloured ones"},
       {11, "two chambers side by side"},
-      {21, "a bomb sent out through a door in the wall"},
+      {21, "hard levels against the clock"},
+      {22, "a bomb sent out through a door in the wall"},
       {31, "chambers pour into a funnel where their balls meet"},
-      {41, "hard levels against the clock"},
       {51, "balloons burst on spikes"},
       {61, "deep chambers of three pockets"},
       {71, "a coloured balloon colours the grey balls that land on it"},
@@ -315,7 +315,8 @@ LevelSpec DrawSpec(int index, int attempt) {
   s.golden = level >= 7 && level % 9 == 7;
   s.puzzlePiece = level >= 5 && level % 12 == 5;
   // Difficulty: pins to pull, rising with the level, with a short easy breather every tenth level.
-  const bool breather = level > 10 && level % 10 == 0;
+  // Level 21, the first against the clock, is an easy one: two pockets and ten seconds.
+  const bool breather = (level > 10 && level % 10 == 0) || level == 21;
   const int target = breather ? 2 : std::min(9, 2 + level / 20 + (pick(0, 3) == 0 ? 1 : 0));
   int perPocket = 6 + std::min(level / 25, 6);  // most balls a pocket holds; fewer in deep chambers
   auto balls = [&](int kind) {  // 0 coloured, 1 grey, 2 mixed
@@ -360,7 +361,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   const int maxPockets = chambers == 1 ? (has(61) ? 4 : 3) : chambers * (collector ? 2 : deep);
   // Bombs ride at the top of a side chamber, with a door in that chamber's wall.
   int bombs = 0;
-  if (has(21) && chambers == 2 && !breather && chance(0.45)) bombs = has(86) && chance(0.4) ? 2 : 1;
+  if (has(22) && chambers == 2 && !breather && chance(0.45)) bombs = has(86) && chance(0.4) ? 2 : 1;
   const int pockets = std::clamp(target - bombs - (collector ? 1 : 0), chambers, maxPockets);
   if (pockets > 2 * chambers) perPocket = std::min(perPocket, 7);
   for (int b = 0; b < bombs; ++b) {
@@ -416,7 +417,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   s.idea = "";
   for (auto& [from, what] : Ideas())
     if (level >= from) s.idea = what;
-  if (has(41) && level % 5 == 1 && !breather) {
+  if (has(21) && level % 5 == 1 && (level == 21 || !breather)) {
     s.hard = true;
     s.timeSlack = has(131) ? 5.5f : 7.0f;
   }

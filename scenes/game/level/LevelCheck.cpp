@@ -14,26 +14,34 @@ bool FloodLeaves(const LevelData& l, std::string& where) {
   constexpr float kCell = 0.04f;
   const LevelRect area{{kBoardArea.min.x - 0.3f, kBoardArea.min.y - 0.3f}, {kBoardArea.max.x + 0.3f, kBoardArea.max.y + 0.3f}};
   const int nx = static_cast<int>(area.size().x / kCell), ny = static_cast<int>(area.size().y / kCell);
+  // Each solid with its rotation worked out once and the box around it, so most cells skip it at once.
   struct Solid {
     glm::vec2 c, half;
-    float angle;
+    float cos, sin;
+    glm::vec2 lo, hi;
   };
   std::vector<Solid> solids;
   const float r = l.ballScale * 0.5f - 0.02f;
-  for (auto& w : l.walls) solids.push_back({w.pos, w.size * 0.5f, w.angle});
+  auto add = [&](glm::vec2 c, glm::vec2 half, float degrees) {
+    const float a = glm::radians(degrees);
+    const float ca = std::cos(a), sa = std::sin(a);
+    const glm::vec2 reach{std::abs(ca) * half.x + std::abs(sa) * half.y + r, std::abs(sa) * half.x + std::abs(ca) * half.y + r};
+    solids.push_back({c, half, ca, sa, c - reach, c + reach});
+  };
+  for (auto& w : l.walls) add(w.pos, w.size * 0.5f, w.angle);
   for (auto& p : l.pins)
-    if (p.exit) solids.push_back({p.pos, {p.length * 0.5f, 0.1f}, p.angle});
+    if (p.exit) add(p.pos, {p.length * 0.5f, 0.1f}, p.angle);
   const auto& c = l.cup;
-  solids.push_back({{c.pos.x, c.pos.y + 0.1f}, {c.width * 0.5f, 0.1f}, 0});
-  solids.push_back({{c.pos.x - c.width * 0.5f + 0.1f, c.pos.y + c.height * 0.5f}, {0.1f, c.height * 0.5f}, 0});
-  solids.push_back({{c.pos.x + c.width * 0.5f - 0.1f, c.pos.y + c.height * 0.5f}, {0.1f, c.height * 0.5f}, 0});
+  add({c.pos.x, c.pos.y + 0.1f}, {c.width * 0.5f, 0.1f}, 0);
+  add({c.pos.x - c.width * 0.5f + 0.1f, c.pos.y + c.height * 0.5f}, {0.1f, c.height * 0.5f}, 0);
+  add({c.pos.x + c.width * 0.5f - 0.1f, c.pos.y + c.height * 0.5f}, {0.1f, c.height * 0.5f}, 0);
   auto blocked = [&](glm::vec2 p) {
     for (auto& s : solids) {
-      const float a = glm::radians(s.angle);
+      if (p.x < s.lo.x || p.y < s.lo.y || p.x > s.hi.x || p.y > s.hi.y) continue;
       const glm::vec2 d = p - s.c;
-      const glm::vec2 local{d.x * std::cos(a) + d.y * std::sin(a), -d.x * std::sin(a) + d.y * std::cos(a)};
+      const glm::vec2 local{d.x * s.cos + d.y * s.sin, -d.x * s.sin + d.y * s.cos};
       const glm::vec2 q = glm::max(glm::abs(local) - s.half, glm::vec2(0.0f));
-      if (glm::length(q) < r) return true;
+      if (q.x * q.x + q.y * q.y < r * r) return true;
     }
     return false;
   };
