@@ -48,7 +48,9 @@ class Behaviour : public Component {
   void InvokeRepeating(std::function<void()> fn, double first, double every);
   void CancelInvoke();
 
-  // Engine bookkeeping.
+ private:
+  // Bookkeeping of the engine's lifecycle calls: only the engine may say what has run.
+  friend class Engine;
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not
@@ -56,7 +58,6 @@ class Behaviour : public Component {
   std::uint64_t addedOrder = 0;  // Start goes in the order behaviours were added
   std::uint32_t engineIndex = 0;  // where the engine's list of behaviours holds it
 
- private:
   void ForgetFinishedInvokes();
   bool enabled_ = true;
   std::vector<Coroutine> invokes_;
