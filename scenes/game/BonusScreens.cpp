@@ -72,7 +72,7 @@ CoinMultiplier_Ovaro* BuildMultiplierBar(Transform* parent, glm::vec2 at, bool i
     const glm::vec2 pos{(z.from + z.to) * 0.5f, 30};
     const glm::vec2 size{z.to - z.from - 2, 54};
     MakePanel("Zone", root->transform(), pos, size, z.color, 8);
-    MakeLabel("ZoneLabel", root->transform(), pos, size, z.label, 24, kWhite, true);
+    MakeLabel("ZoneLabel", root->transform(), pos, size, z.label, 24, kInk, true);
     auto* overlay = MakePanel("Overlay", root->transform(), pos, size, {0.10f, 0.08f, 0.16f, 0.5f}, 8)->GetComponent<Image>();
     overlay->raycastTarget = false;
     bar->overlays.emplace_back(overlay);
