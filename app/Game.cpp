@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/Script.h"
+#include "app/SettingsCheck.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -54,6 +55,10 @@ int RunGame(int argc, char** argv) {
     Settings s = Settings::LoadDefaults(opt.settingsFile.empty() ? DefaultSettingsFile() : opt.settingsFile);
     s.MergeFile((fs::path(dataDir) / "settings.json").string());
     for (auto& kv : opt.sets) s.Set(kv);
+    // Checked whole now, against the shipped file: a key read only once a scene is built would
+    // otherwise fail (or quietly do nothing) long after start.
+    const Settings schema = Settings::LoadDefaults(DefaultSettingsFile());
+    if (auto problem = CheckSettings(s, schema)) return Fail(2, "ovaro: " + *problem);
     Settings::SetCurrent(std::move(s));
   } catch (const SettingsError& e) {
     return Fail(2, std::string("ovaro: ") + e.what());
@@ -62,7 +67,9 @@ int RunGame(int argc, char** argv) {
   std::vector<ScriptStep> script;
   if (!opt.scriptFile.empty()) {
     std::ifstream in(opt.scriptFile);
-    if (!in) return Fail(2, "ovaro: option --script: cannot read " + opt.scriptFile);
+    // A folder opens as a stream that reads nothing: an empty script that would pass unseen.
+    if (!in || fs::is_directory(opt.scriptFile, ec))
+      return Fail(2, "ovaro: option --script: cannot read " + opt.scriptFile);
     std::stringstream text;
     text << in.rdbuf();
     std::optional<ScriptError> serr;

@@ -1,6 +1,5 @@
 #include "platform/PlatformServices.h"
 
-#include <openssl/evp.h>
 #include <unistd.h>
 #include <sys/wait.h>
 
@@ -13,24 +12,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/crypto/Sha256.h"
 
 std::string DeviceIdentifierFrom(const std::string& machineId) {
-  if (machineId.empty()) return {};
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
-            EVP_DigestUpdate(ctx, machineId.data(), machineId.size()) == 1 &&
-            EVP_DigestFinal_ex(ctx, digest, &length) == 1;
-  EVP_MD_CTX_free(ctx);
-  if (!ok) return {};
-  std::string hex;
-  char buf[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(buf, sizeof buf, "%02x", digest[i]);
-    hex += buf;
-  }
-  return hex;
+  return machineId.empty() ? std::string() : Sha256Hex(machineId);
 }
 
 std::string DeviceIdentifier() {

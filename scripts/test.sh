@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds the sanitizer test build and runs every test (unit, integration, screenshot under Xvfb),
-# then a short fuzz run. Ends with CTest's summary.
+# Builds the sanitizer test build and the Release build, runs every test (unit, integration,
+# screenshot under Xvfb), then a short fuzz run. Ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVARO_SANITIZE=ON >/dev/null
 ninja -C build/test -j "$jobs"
+# The Release build of everything (tests and benchmarks included) must compile too: optimisation
+# brings warnings of its own, and players run this build.
+# Tests and benchmarks named on: scripts/run.sh configures the same folder with them off.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVARO_TESTS=ON -DOVARO_BENCH=ON >/dev/null
+ninja -C build/release -j "$jobs"
 if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi

@@ -1,5 +1,5 @@
 #pragma once
-// Application: what the engine we replace tells about the app and the device, and the few services the
+// Application: what the game may ask about the app and the device, and the few services the
 // game asks of it. The platform layer installs the handlers (URL opener, reachability) at start-up.
 #include <functional>
 #include <string>

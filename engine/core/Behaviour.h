@@ -47,12 +47,13 @@ class Behaviour : public Component {
   void InvokeRepeating(std::function<void()> fn, double first, double every);
   void CancelInvoke();
 
-  // Engine bookkeeping.
+ private:
+  // Bookkeeping of the engine's lifecycle calls: only the engine may say what has run.
+  friend class Engine;
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not
 
- private:
   void ForgetFinishedInvokes();
   bool enabled_ = true;
   std::vector<Coroutine> invokes_;

@@ -21,7 +21,7 @@ class Camera : public Behaviour {
   /// The first enabled camera on an active object, or nullptr.
   static Camera* main();
 
-  /// Screen pixels (origin bottom-left, y up, like the engine we replace) to world, at the camera's z
+  /// Screen pixels (origin bottom-left, y up) to world, at the camera's z
   /// plus `screen.z`.
   [[nodiscard]] glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   /// World to screen pixels (origin bottom-left); z is the distance in front of the camera.

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Guard.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -11,13 +13,7 @@ Engine* g_engine = nullptr;
 // goes on, as for any callback.
 template <class F>
 void GuardModule(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("engine: ") + what + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string("engine: ") + what + ": unknown exception");
-  }
+  LogAndGoOn(std::string("engine: ") + what, f);
 }
 }
 
@@ -44,15 +40,7 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() noexcept { return g_engine != nullptr; }
 
-void Engine::Guard(const char* what, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(what) + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string(what) + ": unknown exception");
-  }
-}
+void Engine::Guard(const char* what, const std::function<void()>& fn) { LogAndGoOn(what, fn); }
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
   systemIndex_[type] = system.get();
@@ -156,7 +144,8 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 
 void Engine::FlushDestroyed() {
   // Destroying may destroy more (OnDestroy of one object destroying another): loop until quiet.
-  for (int round = 0; round < 64; ++round) {
+  constexpr int kRounds = 64;
+  for (int round = 0; round < kRounds; ++round) {
     std::vector<ObjectId> due;
     std::vector<PendingDestroy> later;
     for (auto& p : pendingDestroy_) {
@@ -176,6 +165,10 @@ void Engine::FlushDestroyed() {
         DestroyComponentNow(c);
     }
   }
+  if (std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(), [](const PendingDestroy& p) {
+        return p.at < 0 || Time::time >= p.at;
+      }))
+    GaveUpSettling("destroying what OnDestroy destroys", kRounds);
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -194,7 +187,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject* go) {
-  // Children go first, deepest first, like the engine we replace.
+  // Children go first, deepest first: an object's OnDestroy runs after those of all its children.
   std::vector<Ref<GameObject>> order;
   std::function<void(GameObject*)> collect = [&](GameObject* g) {
     for (auto* c : g->transform()->children()) collect(c->gameObject());
@@ -208,11 +201,16 @@ void Engine::DestroyNow(GameObject* go) {
     // Over a copy: a callback may add components to the object it is leaving with. Those get their
     // own pass, so one enabled in the meantime is disabled too.
     std::vector<Component*> done;
-    for (int round = 0; round < 8; ++round) {
+    constexpr int kRounds = 8;
+    for (int round = 0;; ++round) {
       std::vector<Component*> comps;
       for (auto& comp : g->components_)
         if (std::find(done.begin(), done.end(), comp.get()) == done.end()) comps.push_back(comp.get());
       if (comps.empty()) break;
+      if (round == kRounds) {
+        GaveUpSettling("components added while their object is destroyed", kRounds);
+        break;
+      }
       for (auto* comp : comps) {
         auto* b = dynamic_cast<Behaviour*>(comp);
         if (!b) continue;
@@ -273,10 +271,15 @@ std::string Engine::activeSceneName() const {
 
 void Engine::DestroyRoots(bool keepPersistent) {
   // OnDestroy may make objects (effects, leftovers); they go with what is going away, so repeat.
-  for (int round = 0; round < 64; ++round) {
+  constexpr int kRounds = 64;
+  for (int round = 0;; ++round) {
     bool any = false;
     for (auto* root : std::vector<GameObject*>(roots_))
       if (!keepPersistent || root->sceneIndex_ != -1) {
+        if (round == kRounds) {
+          GaveUpSettling("objects made while the scene is torn down", kRounds);
+          return;
+        }
         Destroy(root);
         any = true;
       }

@@ -131,7 +131,15 @@ class Engine {
   /// Runs a callback with the engine's error rule: an exception is logged, never passed on.
   static void Guard(const char* what, const std::function<void()>& fn);
 
+  /// Live cameras in the order they were made (Camera::main reads it every frame).
+  void AddCamera(Camera* c) { cameras_.push_back(c); }
+  void RemoveCamera(Camera* c) { std::erase(cameras_, c); }
+  [[nodiscard]] const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
+
+ private:
   // Engine-internal, used by GameObject and Behaviour.
+  friend class GameObject;
+  friend class Behaviour;
   void Register(GameObject* go, std::unique_ptr<GameObject> owned);
   void AddRoot(GameObject* go);
   void RemoveRoot(GameObject* go);
@@ -139,12 +147,7 @@ class Engine {
   void Activate(Behaviour* b);
   void Deactivate(Behaviour* b);
   [[nodiscard]] bool building() const noexcept { return buildDepth_ > 0; }
-  /// Live cameras in the order they were made (Camera::main reads it every frame).
-  void AddCamera(Camera* c) { cameras_.push_back(c); }
-  void RemoveCamera(Camera* c) { std::erase(cameras_, c); }
-  [[nodiscard]] const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
 
- private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
   /// The modules in order; shared so a phase can run over it while a callback adds a module.
   [[nodiscard]] std::shared_ptr<const std::vector<EngineSystem*>> SystemsSnapshot() const;
@@ -197,7 +200,7 @@ class Engine {
   Engine* previous_ = nullptr;
 };
 
-// The engine we replace reaches these as free functions; so do we.
+// Game code calls these as free functions (Destroy(go), Instantiate(prefab)), on the running engine.
 inline void Destroy(Object* object, double delaySeconds = 0) { Engine::Current().Destroy(object, delaySeconds); }
 inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
 inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {

@@ -57,7 +57,7 @@ void GameObject::OnParentChanged(bool wasActiveInHierarchy, int formerScene) {
   if (transform_->parent()) {
     Engine::Current().RemoveRoot(this);
   } else {
-    // Like the engine we replace: taken off a persistent object, it stays persistent.
+    // A child taken off a persistent object stays persistent: it does not fall back into a scene.
     sceneIndex_ = formerScene;
     Engine::Current().AddRoot(this);
   }

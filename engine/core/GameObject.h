@@ -106,14 +106,13 @@ class GameObject : public Object {
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept { return components_; }
 
-  // Engine-internal.
+ private:
+  friend class Engine;
+  friend class Transform;
   /// `formerScene`: the scene it belonged to before the move; a new root stays in it.
   void OnParentChanged(bool wasActiveInHierarchy, int formerScene);
   [[nodiscard]] int RootSiblingIndex() const;
   void RemoveComponent(Component* c);
-
- private:
-  friend class Engine;
   explicit GameObject(std::string name);
   static GameObject* Allocate(std::string name);
   void InstallTransform(std::unique_ptr<Transform> t, Transform* parent);

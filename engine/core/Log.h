@@ -29,6 +29,9 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  /// `text` on one line as valid UTF-8: control characters and bytes that are not UTF-8 become
+  /// \n, \r, \t or \xHH. Every line written is escaped so.
+  static std::string Escape(std::string_view text);
 
   /// Adds a sink; lines go to every sink in the order they were added. Returns an id for RemoveSink.
   static int AddSink(std::shared_ptr<LogSink> sink);

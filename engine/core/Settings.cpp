@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -62,9 +63,17 @@ Settings& CurrentStorage() {
 
 }  // namespace
 
+namespace {
+// A folder opens as a stream on Linux; reading it then fails with an error of its own.
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+}  // namespace
+
 Settings Settings::LoadDefaults(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw SettingsError("settings: cannot read " + path);
+  if (!in || IsFolder(path)) throw SettingsError("settings: cannot read " + path);
   try {
     return Settings(nlohmann::json::parse(in));
   } catch (const nlohmann::json::exception& e) {
@@ -73,6 +82,7 @@ Settings Settings::LoadDefaults(const std::string& path) {
 }
 
 void Settings::MergeFile(const std::string& path) {
+  if (IsFolder(path)) throw SettingsError("settings: " + path + " is a folder, not a settings file");
   std::ifstream in(path);
   if (!in) return;
   nlohmann::json user;
@@ -159,6 +169,26 @@ bool Settings::GetBool(const std::string& key) const {
   auto& j = At(key);
   if (!j.is_boolean()) throw SettingsError("settings: \"" + key + "\" is not a boolean");
   return j.get<bool>();
+}
+
+namespace {
+void RequireShape(const nlohmann::json& schema, const nlohmann::json& doc, const std::string& prefix) {
+  for (auto it = schema.begin(); it != schema.end(); ++it) {
+    const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    auto found = doc.find(it.key());
+    if (found == doc.end()) throw SettingsError("settings: \"" + key + "\" is missing");
+    if (it->is_object() && found->is_object()) {
+      RequireShape(*it, *found, key);
+      continue;
+    }
+    if (!SameKind(*it, *found)) throw Mismatch(key, *it, *found);
+  }
+}
+}  // namespace
+
+void Settings::RequireShapeOf(const Settings& schema) const {
+  if (!doc_.is_object()) throw SettingsError("settings: the settings must be a JSON object");
+  RequireShape(schema.doc_, doc_, "");
 }
 
 Settings& Settings::Current() { return CurrentStorage(); }

@@ -34,6 +34,9 @@ class Settings {
   bool Has(const std::string& key) const;
   const nlohmann::json& At(const std::string& key) const;
   const nlohmann::json& Document() const { return doc_; }
+  /// Throws SettingsError naming the first key `schema` has that these settings lack or hold with
+  /// another kind.
+  void RequireShapeOf(const Settings& schema) const;
 
   /// The settings the running game uses. Tests may replace them.
   static Settings& Current();

@@ -21,7 +21,7 @@ class Transform : public Component {
   void SetPosition(const glm::vec3& world);
   [[nodiscard]] glm::quat rotation() const;
   void SetRotation(const glm::quat& world);
-  /// Euler angles in degrees (x, y, z), applied z, then x, then y like the engine we replace.
+  /// Euler angles in degrees (x, y, z), applied z, then x, then y.
   [[nodiscard]] glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
   [[nodiscard]] glm::vec3 localEulerAngles() const;

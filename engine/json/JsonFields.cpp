@@ -1,5 +1,6 @@
 #include "engine/json/JsonFields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -57,7 +58,42 @@ OrderedJson FloatValue(float f) {
 
 }  // namespace json_detail
 
+namespace {
+// Deepest nesting of arrays and objects in `text`, counted outside strings; stops counting past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+}  // namespace
+
+Result<void> CheckJsonBounds(std::string_view text) {
+  if (text.size() > kMaxJsonBytes)
+    return Result<void>::Fail("json: document of " + std::to_string(text.size()) + " bytes is larger than " +
+                              std::to_string(kMaxJsonBytes));
+  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth)
+    return Result<void>::Fail("json: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  return Result<void>::Ok();
+}
+
 Result<nlohmann::json> ParseJson(std::string_view text) {
+  // Writing a value back out and comparing values recurse once per level, so a hostile document nested
+  // a hundred thousand levels deep would overflow the stack long after it parsed.
+  if (auto bounds = CheckJsonBounds(text); !bounds) return Result<nlohmann::json>::Fail(bounds.error());
   try {
     return Result<nlohmann::json>::Ok(nlohmann::json::parse(text.begin(), text.end()));
   } catch (const nlohmann::json::exception& e) {

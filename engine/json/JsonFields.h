@@ -197,7 +197,14 @@ class JsonFields {
   std::vector<Field> fields_;
 };
 
-/// Parses JSON text; an error names what was wrong. Invalid UTF-8 in strings is an error too.
+/// Bounds on every JSON document read from outside the program (answers, push messages, settings).
+inline constexpr std::size_t kMaxJsonBytes = 4u << 20;
+inline constexpr int kMaxJsonDepth = 64;
+/// Fails for text longer than kMaxJsonBytes or nested deeper than kMaxJsonDepth, before any parsing.
+Result<void> CheckJsonBounds(std::string_view text);
+
+/// Parses JSON text within the bounds above; an error names what was wrong. Invalid UTF-8 in strings is
+/// an error too.
 Result<nlohmann::json> ParseJson(std::string_view text);
 /// Parses JSON text that must be an object.
 Result<nlohmann::json> ParseJsonObject(std::string_view text);

@@ -1,7 +1,9 @@
 #pragma once
 // WebRequest: one HTTP(S) GET or POST. Send() hands it to WebRequestManager, which advances it in Poll()
 // once a frame on the main thread; isDone() turns true in the Poll that finishes it. TLS is always
-// verified against the system's CAs plus the configured extra CA file.
+// verified against the system's CAs plus the configured extra CA file. An answer longer than
+// "net.maxAnswerBytes" (after decompression) ends as a connection error; a request sent over https
+// follows redirects only to https.
 //
 //   auto r = WebRequest::Get(url);
 //   co_await WebRequest::SendAndWait(r);            // inside a Task: resumes in the first frame it is done
@@ -14,6 +16,7 @@
 #include <vector>
 
 class Task;
+struct TlsTrust;
 
 enum class WebRequestResult {
   InProgress,       ///< not sent, or not finished yet
@@ -76,9 +79,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string statusLine_;
   std::string error_;
   bool sent_ = false;
+  std::size_t maxAnswerBytes_ = 0;
+  bool answerTooLarge_ = false;
 
   // Transfer state, owned by WebRequestManager while in flight.
   void* easy_ = nullptr;
   void* headerList_ = nullptr;
+  std::shared_ptr<TlsTrust> trust_;  // kept until the transfer is freed
   std::vector<char> errorBuffer_;
 };

@@ -1,9 +1,11 @@
 #include "engine/net/WebRequestManager.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -13,27 +15,35 @@
 #include "engine/net/WebRequest.h"
 
 namespace {
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
-
-// Keeps the last status line; after a redirect that is the final answer's.
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-  std::string_view line(data, size * count);
-  if (line.starts_with("HTTP/")) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    *static_cast<std::string*>(user) = std::string(line);
+// Keeps the last status line; after a redirect that is the final answer's. No exception may unwind
+// through libcurl: a failure here ends the transfer instead.
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) noexcept {
+  try {
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+      *static_cast<std::string*>(user) = std::string(line);
+    }
+    return size * count;
+  } catch (...) {
+    return 0;
   }
-  return size * count;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+// Every connection verifies against the one store loaded at configuration (libcurl loads nothing
+// itself: its CA file and its store cache are turned off for each transfer).
+CURLcode OnSslContext(CURL*, void* sslContext, void* store) noexcept {
+  if (!store) return CURLE_OK;
+  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(store));
+  return CURLE_OK;
+}
+
+bool IsHttps(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (url.size() < scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+  return true;
 }
 
 const char* ConnectionErrorText(CURLcode code) {
@@ -53,6 +63,10 @@ const char* ConnectionErrorText(CURLcode code) {
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE: return "Connection closed before the answer was complete";
     case CURLE_ABORTED_BY_CALLBACK: return "Request aborted";
+    case CURLE_FILESIZE_EXCEEDED: return "Answer too large";
+    case CURLE_TOO_MANY_REDIRECTS: return "Too many redirects";
+    // Also a redirect from https to anything but https.
+    case CURLE_UNSUPPORTED_PROTOCOL: return "Protocol refused";
     default: return nullptr;
   }
 }
@@ -63,6 +77,13 @@ NetOptions NetOptions::FromSettings(const Settings& settings, const std::filesys
   std::filesystem::path ca = settings.GetString("net.caFile");
   if (!ca.empty()) o.caFile = ca.is_absolute() ? ca : dataFolder / ca;
   o.timeoutSeconds = settings.GetDouble("net.timeoutSeconds");
+  if (!(o.timeoutSeconds > 0))
+    throw SettingsError("settings: \"net.timeoutSeconds\" must be more than 0, not " +
+                        settings.At("net.timeoutSeconds").dump());
+  const int maxAnswer = settings.GetInt("net.maxAnswerBytes");
+  if (maxAnswer <= 0)
+    throw SettingsError("settings: \"net.maxAnswerBytes\" must be more than 0, not " + std::to_string(maxAnswer));
+  o.maxAnswerBytes = static_cast<std::size_t>(maxAnswer);
   return o;
 }
 
@@ -85,10 +106,22 @@ WebRequestManager::~WebRequestManager() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
+TlsTrust::TlsTrust(void* x509Store) : store(x509Store) {
+  CURLSH* sh = curl_share_init();
+  curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  share = sh;
+}
+
+TlsTrust::~TlsTrust() {
+  curl_share_cleanup(static_cast<CURLSH*>(share));
+  X509_STORE_free(static_cast<X509_STORE*>(store));
+}
+
 void WebRequestManager::Configure(NetOptions options) {
   options_ = std::move(options);
   configured_ = true;
-  caBundle_ = LoadCaBundle();
+  LoadTrustStore();
 }
 
 void WebRequestManager::EnsureConfigured() {
@@ -101,18 +134,42 @@ void WebRequestManager::EnsureConfigured() {
   }
 }
 
-std::string WebRequestManager::LoadCaBundle() const {
-  if (options_.caFile.empty()) return {};
-  std::string extra = ReadFile(options_.caFile);
-  if (extra.empty()) {
-    Log::Info("net: no extra CA file at " + options_.caFile.string() + "; trusting system CAs only");
-    return {};
-  }
-  // A CA blob replaces libcurl's default bundle, so the system bundle goes first in the same blob.
+void WebRequestManager::LoadTrustStore() {
   const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-  std::string bundle = ReadFile(info && info->cainfo ? info->cainfo : "/etc/ssl/certs/ca-certificates.crt");
-  if (!bundle.empty() && bundle.back() != '\n') bundle += '\n';
-  return bundle + extra;
+  const std::string system = info && info->cainfo ? info->cainfo : "/etc/ssl/certs/ca-certificates.crt";
+  X509_STORE* store = X509_STORE_new();
+  if (!store || X509_STORE_load_file(store, system.c_str()) != 1) {
+    // Without the system bundle libcurl's own default is the better judge; the extra CA goes with it.
+    X509_STORE_free(store);
+    Log::Warning("net: cannot read the system CA bundle " + system + "; each connection loads its own");
+    trust_ = std::make_shared<TlsTrust>(nullptr);
+    return;
+  }
+  if (!options_.caFile.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options_.caFile, ec))
+      Log::Info("net: no extra CA file at " + options_.caFile.string() + "; trusting system CAs only");
+    else if (X509_STORE_load_file(store, options_.caFile.c_str()) != 1)
+      Log::Warning("net: " + options_.caFile.string() + " holds no usable CA certificate; trusting system CAs only");
+  }
+  trust_ = std::make_shared<TlsTrust>(store);
+}
+
+std::size_t WebRequestManager::OnBody(char* data, std::size_t size, std::size_t count, void* user) noexcept {
+  auto& r = *static_cast<WebRequest*>(user);
+  const std::size_t n = size * count;
+  // Ending the transfer is the only way out of a libcurl callback: an exception must not cross it.
+  if (n > r.maxAnswerBytes_ - std::min(r.maxAnswerBytes_, r.body_.size())) {
+    r.answerTooLarge_ = true;
+    return 0;
+  }
+  try {
+    r.body_.append(data, n);
+  } catch (...) {
+    r.answerTooLarge_ = true;
+    return 0;
+  }
+  return n;
 }
 
 void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
@@ -130,23 +187,33 @@ void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
   curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A redirect from https to http would resend the whole request, body included, in clear text.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(r.url_) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
+  r.maxAnswerBytes_ = options_.maxAnswerBytes;
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.body_);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  // An announced length over the cap is refused before any of the body is read.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxAnswerBytes));
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r.statusLine_);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   double timeout = r.timeoutSeconds_ > 0 ? r.timeoutSeconds_ : options_.timeoutSeconds;
   if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-  if (!caBundle_.empty()) {
-    curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+  r.trust_ = trust_;
+  curl_easy_setopt(easy, CURLOPT_SHARE, trust_->share);
+  if (trust_->store) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    // libcurl's own store cache would put the first connection's store back over ours on later ones.
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trust_->store);
   }
   if (r.method_ == "POST") {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -201,7 +268,10 @@ void WebRequestManager::Abort(WebRequest& request) {
 void WebRequestManager::Finish(WebRequest& r, int curlCode) {
   auto code = static_cast<CURLcode>(curlCode);
   if (r.easy_) curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &r.responseCode_);
-  if (code != CURLE_OK) {
+  if (r.answerTooLarge_) {
+    r.error_ = "Answer too large (more than " + std::to_string(r.maxAnswerBytes_) + " bytes)";
+    r.result_ = WebRequestResult::ConnectionError;
+  } else if (code != CURLE_OK) {
     const char* kind = ConnectionErrorText(code);
     std::string detail = r.errorBuffer_.empty() ? std::string() : std::string(r.errorBuffer_.data());
     if (detail.empty()) detail = curl_easy_strerror(code);
@@ -221,6 +291,7 @@ void WebRequestManager::Release(WebRequest& r) {
     curl_easy_cleanup(static_cast<CURL*>(r.easy_));
     r.easy_ = nullptr;
   }
+  r.trust_.reset();
   if (r.headerList_) {
     curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
     r.headerList_ = nullptr;

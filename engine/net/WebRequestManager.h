@@ -11,12 +11,25 @@
 class Settings;
 class WebRequest;
 
+/// One configuration's trust store with the connections and TLS sessions made under it; freed when the
+/// last request using it is.
+struct TlsTrust {
+  explicit TlsTrust(void* store);
+  ~TlsTrust();
+  TlsTrust(const TlsTrust&) = delete;
+  TlsTrust& operator=(const TlsTrust&) = delete;
+  void* store = nullptr;  // X509_STORE*, null when libcurl loads its own CA file per connection
+  void* share = nullptr;  // CURLSH*
+};
+
 struct NetOptions {
   /// Extra CA certificates (PEM) trusted beside the system's; empty or missing means system CAs only.
   std::filesystem::path caFile;
   double timeoutSeconds = 30;
+  /// Longest answer body kept, counted after decompression.
+  std::size_t maxAnswerBytes = 4u << 20;
 
-  /// "net.caFile" (relative to `dataFolder` unless absolute) and "net.timeoutSeconds".
+  /// "net.caFile" (relative to `dataFolder` unless absolute), "net.timeoutSeconds", "net.maxAnswerBytes".
   static NetOptions FromSettings(const Settings& settings, const std::filesystem::path& dataFolder);
 };
 
@@ -45,13 +58,16 @@ class WebRequestManager {
   void Finish(WebRequest& request, int curlCode);
   static void Release(WebRequest& request);
   void EnsureConfigured();
-  std::string LoadCaBundle() const;
+  void LoadTrustStore();
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* request) noexcept;
 
   void* multi_ = nullptr;
   NetOptions options_;
   bool configured_ = false;
-  // System CAs followed by the extra CA file, handed to each transfer; empty when there is no extra file.
-  std::string caBundle_;
+  // The system's CAs and the extra CA file, parsed once per configuration and shared by every
+  // connection: parsing a whole CA bundle costs tens of milliseconds of CPU per handshake otherwise.
+  // Connections and TLS sessions are pooled with it, so none made under an earlier store is reused.
+  std::shared_ptr<TlsTrust> trust_;
   std::unordered_map<void*, std::shared_ptr<WebRequest>> inFlight_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
@@ -16,13 +17,7 @@ std::uint64_t PairKey(const Collider* a, const Collider* b) {
 // Handlers run under the engine's error rule without a std::function per call.
 template <class F>
 void Call(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(what) + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string(what) + ": unknown exception");
-  }
+  LogAndGoOn(what, f);
 }
 
 std::uint64_t ComponentStamp(const GameObject* go, std::uint64_t h) {

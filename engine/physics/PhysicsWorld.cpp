@@ -20,7 +20,8 @@ constexpr int kTrigger = 1 << 9;          // a trigger on no Rigidbody
 constexpr int kRidingTrigger = 1 << 10;   // a trigger that moves with a Rigidbody
 constexpr int kQuery = 1 << 11;           // ray and overlap queries
 
-// Bullet multiplies the two bodies' frictions: 0.775² is the 0.6 the engine we replace uses.
+// Bullet multiplies the two bodies' frictions: 0.775² gives every contact the friction of 0.6 the
+// levels were tuned for.
 constexpr float kFriction = 0.775f;
 // Bodies slower than this (m/s, rad/s) for two seconds fall asleep.
 constexpr float kSleepLinear = 0.05f;

@@ -74,11 +74,22 @@ void BindText(sqlite3_stmt* st, int index, std::string_view text) {
   sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// What a failed step means for the player, named plainly for the two that are not faults of ours.
+std::string Reason(sqlite3* db, int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return std::string("the store is locked by another program (") + sqlite3_errmsg(db) + ")";
+    case SQLITE_FULL: return std::string("the disk is full (") + sqlite3_errmsg(db) + ")";
+    default: return sqlite3_errmsg(db);
+  }
+}
+
 // Steps a write; it is committed when this returns (each statement is its own transaction).
 void Run(Store& s, sqlite3_stmt* st, const char* verb, const std::string* key) {
-  if (sqlite3_step(st) == SQLITE_DONE) return;
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_DONE) return;
   std::string what = key ? std::string(verb) + " \"" + *key + "\"" : std::string(verb);
-  throw std::runtime_error("prefs: could not " + what + " in " + s.path.string() + ": " + sqlite3_errmsg(s.db));
+  throw std::runtime_error("prefs: could not " + what + " in " + s.path.string() + ": " + Reason(s.db, rc));
 }
 
 void Write(const std::string& key, Value value) {
@@ -103,21 +114,60 @@ const T* Find(const std::string& key) {
   return it == s.cache.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-// Reads every row into `cache`; false (with `why`) when the file is not one of our stores.
+enum class Kind { Empty, Ours, Foreign };
+
+// Looks at the schema only: an empty database is new, ours holds the prefs table (with its key index)
+// and nothing else; anything more belongs to another program.
+Kind Inspect(sqlite3* db, std::string& why) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK) {
+    why = Reason(db, sqlite3_errcode(db));
+    return Kind::Foreign;
+  }
+  bool any = false, table = false;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    any = true;
+    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    if (type == "table" && name == "prefs")
+      table = true;
+    else if (!(type == "index" && name.starts_with("sqlite_autoindex_prefs_")))
+      why = "it holds the " + type + " \"" + name + "\"";
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    why = Reason(db, rc);
+    return Kind::Foreign;
+  }
+  if (!any) return Kind::Empty;
+  if (!why.empty()) return Kind::Foreign;
+  if (!table) {
+    why = "it has no prefs table";
+    return Kind::Foreign;
+  }
+  // The table's columns as this store makes them: key the primary key, then kind and value.
+  if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr) !=
+      SQLITE_OK) {
+    why = Reason(db, sqlite3_errcode(db));
+    return Kind::Foreign;
+  }
+  std::string columns;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    columns += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ":" +
+               std::to_string(sqlite3_column_int(st, 1)) + " ";
+  sqlite3_finalize(st);
+  if (columns != "key:1 kind:0 value:0 ") {
+    why = "its prefs table has the columns " + columns + "rather than key, kind, value";
+    return Kind::Foreign;
+  }
+  return Kind::Ours;
+}
+
+// Reads every row of our store into `cache`; false (with `why`) when that fails.
 bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::string& why) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st,
-                         nullptr) != SQLITE_OK) {
-    why = sqlite3_errmsg(db);
-    return false;
-  }
-  int rc = sqlite3_step(st);
-  sqlite3_finalize(st);
-  if (rc == SQLITE_DONE) return true;  // a new, empty database
-  if (rc != SQLITE_ROW) {
-    why = sqlite3_errmsg(db);
-    return false;
-  }
+  int rc;
   if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
     why = sqlite3_errmsg(db);
     return false;
@@ -139,14 +189,14 @@ bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::s
       cache.insert_or_assign(key, Value(text ? std::string(reinterpret_cast<const char*>(text), size) : std::string()));
     }
   }
-  if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
+  if (rc != SQLITE_DONE) why = Reason(db, rc);
   sqlite3_finalize(st);
   return rc == SQLITE_DONE;
 }
 
 }  // namespace
 
-Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono::milliseconds busyTimeout) {
   Close();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);  // a failure shows up as the open error below
@@ -160,10 +210,15 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     return Result<void>::Fail("prefs: cannot open " + name + ": " + why);
   }
 
-  // Read everything before writing anything, so a file that is not ours is left exactly as it was.
+  // A second instance on the same data folder waits for the other's write instead of failing.
+  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+
+  // Check and read everything before writing anything, so a file that is not ours is left exactly as
+  // it was.
   std::unordered_map<std::string, Value> cache;
   std::string why;
-  if (!LoadRows(db, cache, why)) {
+  const Kind kind = Inspect(db, why);
+  if (kind == Kind::Foreign || (kind == Kind::Ours && !LoadRows(db, cache, why))) {
     sqlite3_close_v2(db);
     return Result<void>::Fail("prefs: " + name + " is not a preference store (" + why + "); it was left unchanged");
   }

@@ -2,6 +2,7 @@
 // PlayerPrefs: the game's key-value preference store (whole numbers, decimals, texts) in one SQLite
 // file, prefs.sqlite in the data folder. Every write is committed before the call returns, so a
 // process killed at any moment keeps every write that had returned.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -9,9 +10,12 @@
 
 class PlayerPrefs {
  public:
-  /// Opens (or creates) prefs.sqlite in `dataDir`. A file that is not a preference store is left as
-  /// it is and the error names it. Opening again closes the store open before.
-  static Result<void> Open(const std::filesystem::path& dataDir);
+  /// Opens (or creates) prefs.sqlite in `dataDir`. A file that is not a preference store (another
+  /// program's database included) is left as it is and the error names it. A write waits up to
+  /// `busyTimeout` while another program (a second instance) holds the file. Opening again closes the
+  /// store open before.
+  static Result<void> Open(const std::filesystem::path& dataDir,
+                           std::chrono::milliseconds busyTimeout = std::chrono::seconds(5));
   static void Close();
   [[nodiscard]] static bool IsOpen();
   /// The open store's file (empty when none is open).

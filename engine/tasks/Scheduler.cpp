@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -75,10 +76,8 @@ void Scheduler::ResumeDue() {
     auto& p = batch[i];
     if (p.ctx->cancelled) continue;
     bool due = false;
-    try {
-      due = Due(p);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("task: ") + e.what());
+    // A wait condition that throws, whatever it throws, ends its task and nothing else.
+    if (!LogAndGoOn("task", [&] { due = Due(p); })) {
       Cancel(p.ctx);
       continue;
     }
@@ -108,15 +107,7 @@ void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_h
 
 void Scheduler::Finish(const std::shared_ptr<TaskContext>& ctx) {
   auto& promise = ctx->root.handle().promise();
-  if (promise.exception) {
-    try {
-      std::rethrow_exception(promise.exception);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("task: ") + e.what());
-    } catch (...) {
-      Log::Error("task: unknown exception");
-    }
-  }
+  if (promise.exception) LogAndGoOn("task", [&] { std::rethrow_exception(promise.exception); });
   live_.erase(ctx->id);
 }
 

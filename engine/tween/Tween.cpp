@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace tween {
@@ -15,17 +16,15 @@ constexpr double kEpsilon = 1e-6;
 // Runs a driver call. A MissingReference means the tween's object is gone: the tween stops silently,
 // like one whose target was destroyed. Anything else is a fault worth a log line.
 bool RunDriver(const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const MissingReference&) {
-    return false;
-  } catch (const std::exception& e) {
-    Log::Error(std::string("tween: ") + e.what());
-  } catch (...) {
-    Log::Error("tween: unknown exception");
-  }
-  return false;
+  bool targetGone = false;
+  const bool ran = LogAndGoOn("tween", [&] {
+    try {
+      fn();
+    } catch (const MissingReference&) {
+      targetGone = true;
+    }
+  });
+  return ran && !targetGone;
 }
 
 }  // namespace

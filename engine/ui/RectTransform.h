@@ -1,6 +1,6 @@
 #pragma once
 // RectTransform: a Transform with a rectangle laid out against the parent's rectangle by anchors,
-// pivot and size, like the UI of the engine we replace. The position is kept in localPosition (the
+// pivot and size, as every screen of the game is laid out. The position is kept in localPosition (the
 // pivot's offset from the parent's pivot), so tweens and game code that move localPosition just work;
 // anchoredPosition is the same point measured from the anchors' reference point instead.
 #include <array>

@@ -80,15 +80,14 @@ void RewardManager_Ovaro::RunPile(std::function<int(int n)> share, std::function
                    [run, share, total, n](Ref<Transform> coin) {
                      const int coinShare = share(n);
                      run->arrived += 1;
-                     GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + coinShare);
+                     GlobalValues_Ovaro::AddCoins(coinShare);
                      if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
                      run->credited += static_cast<float>(coinShare);
                      if (total) {
                        // The last coin adds what the whole-number shares left over.
                        const int reward = total();
                        if (run->arrived == n && run->credited < static_cast<float>(reward))
-                         GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + reward -
-                                                      static_cast<int>(std::nearbyint(run->credited)));
+                         GlobalValues_Ovaro::AddCoins(reward - static_cast<int>(std::nearbyint(run->credited)));
                      }
                      GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
                      if (coin) coin->gameObject()->SetActive(false);

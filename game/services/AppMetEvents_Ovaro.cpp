@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/services/FirebaseNotificationController.h"
@@ -143,7 +144,7 @@ void AppMetEvents_Ovaro::Puzzle_Unlock(int puzzleID, int puzzlePieceNo, int puzz
 void AppMetEvents_Ovaro::ClaimDailyRewards(int dayNo, int dayReward) {
   eventParameters.Set("Day_No", dayNo);
   eventParameters.Set("Day_Rewards", dayReward);
-  eventParameters.Set("Total_Coins", GlobalValues_Ovaro::Coins() + dayReward);
+  eventParameters.Set("Total_Coins", SaturatingAdd(GlobalValues_Ovaro::Coins(), dayReward));
   eventParameters.Set("Date", DateText());
   eventParameters.Set("Time", TimeText());
   eventParameters.Set("Game_Version", Application::version());

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -57,7 +58,7 @@ void GameManager::Start() {
   Application::runInBackground = true;
   Application::targetFrameRate = 60;
   SetCoinLabel();
-  if (levelTxt) levelTxt->text = std::to_string(GlobalValues_Ovaro::GameLevel() + 1);
+  if (levelTxt) levelTxt->text = std::to_string(SaturatingAdd(GlobalValues_Ovaro::GameLevel(), 1));
   if (!PlayerPrefs::HasKey("FirstTimeUser")) {
     PlayerPrefs::SetInt("FirstTimeUser", 1);
     Events().FirstTimeUser();
@@ -232,7 +233,7 @@ void GameManager::retryGame() {
 }
 
 void GameManager::nextGame() {
-  if (levelTxt) levelTxt->text = std::to_string(GlobalValues_Ovaro::GameLevel() + 1);
+  if (levelTxt) levelTxt->text = std::to_string(SaturatingAdd(GlobalValues_Ovaro::GameLevel(), 1));
   SceneManager::LoadSceneAsync(SceneManager::GetActiveSceneIndex());
 }
 
@@ -249,7 +250,7 @@ void GameManager::CheckTransaction() {
     const std::string id = std::to_string(i);
     if (PlayerPrefs::GetString("Status_" + id) == "Failed" && PlayerPrefs::GetInt("Is_Refund" + id, 0) == 0) {
       const double amount = ParseAmount(PlayerPrefs::GetString("Amount_" + id));
-      GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() + static_cast<int>(std::lround(amount * 100.0)));
+      GlobalValues_Ovaro::AddCoins(static_cast<int>(std::lround(amount * 100.0)));
       SetCoinLabel();
       PlayerPrefs::SetInt("Is_Refund" + id, 1);
     }

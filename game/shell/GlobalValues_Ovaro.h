@@ -12,6 +12,8 @@ class GlobalValues_Ovaro : public Behaviour {
   static int Coins();
   /// Stored at once, unchecked (a negative balance is kept as it is).
   static void SetCoins(int value);
+  /// Coins() + amount, held at the ends of int's range rather than wrapping around.
+  static void AddCoins(int amount);
   /// The stored "GameLevel": the index of the level to play, counted from 0.
   static int GameLevel();
   static void SetGameLevel(int value);

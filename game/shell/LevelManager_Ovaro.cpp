@@ -1,6 +1,7 @@
 #include "game/shell/LevelManager_Ovaro.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/AdManager_Ovaro.h"
@@ -41,7 +42,15 @@ int LevelManager_Ovaro::ChooseLevelIndex() const {
 void LevelManager_Ovaro::setGameLevel() {
   GameManager::Instance->gameState = Game_State::Playing;
   checkLevelDestroy();
-  const int index = ChooseLevelIndex();
+  int index = ChooseLevelIndex();
+  // A stored level outside the list (a damaged or edited store) would stop every start here.
+  const int count = static_cast<int>(gameLevels.size());
+  if ((index < 0 || index >= count) && count > 0) {
+    const int valid = index < 0 ? 0 : count - 1;
+    Log::Warning("level: stored level " + std::to_string(index) + " is outside the " + std::to_string(count) +
+                 " levels; level " + std::to_string(valid + 1) + " is played");
+    index = valid;
+  }
   levelHolder = Instantiate(gameLevels.at(static_cast<std::size_t>(index)));
 }
 

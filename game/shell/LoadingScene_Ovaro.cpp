@@ -16,15 +16,17 @@
 #include "game/ads/yandex/YandexMobileAdsAppOpenAd_Ovaro.h"
 
 namespace {
-/// A decimal whole number, as the interval arrives from the backend; throws on anything else.
-int ParseWholeNumber(const std::string& text) {
+/// A decimal whole number, as the interval arrives from the backend; throws, naming the field and the
+/// text, on anything else.
+int ParseWholeNumber(const char* field, const std::string& text) {
   int value = 0;
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec != std::errc() || ptr != end || begin == end)
-    throw std::invalid_argument("Input string was not in a correct format.");
+    throw std::invalid_argument(std::string(field) + " \"" + Log::Escape(text) +
+                                "\": Input string was not in a correct format.");
   return value;
 }
 }  // namespace
@@ -107,7 +109,7 @@ Task LoadingScene_Ovaro::DoSomething() {
 
 void LoadingScene_Ovaro::Setid() {
   auto& ads = *AdManager_Ovaro::instance;
-  const int interval = ParseWholeNumber(InterTimer);
+  const int interval = ParseWholeNumber("interTimer", InterTimer);
   ads.timer = static_cast<float>(interval);
   ads.intervalTime = static_cast<float>(interval);
   ads.PrivacyPolicy = PrivacyPolicy;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
@@ -31,7 +32,7 @@ void LooseScreen_Ovaro::retryGame() {
   events.ButtonEvent("Level_Fail_Retry");
   auto& ads = *AdManager_Ovaro::instance;
   auto& level = *GameLevel_Ovaro::Instance;
-  events.Level_Failed(GlobalValues_Ovaro::GameLevel() + 1, level.isHardLevel, true, false, false, ads.isRandomSurprise,
+  events.Level_Failed(SaturatingAdd(GlobalValues_Ovaro::GameLevel(), 1), level.isHardLevel, true, false, false, ads.isRandomSurprise,
                       ads.isRandomSurpriseClaim, level.levelTotalTime);
   if (ads.Wingetbutton == "true") ads.ConfirmInter();
   SceneManager::LoadSceneAsync(SceneManager::GetActiveSceneIndex());

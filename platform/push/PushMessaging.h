@@ -2,6 +2,12 @@
 // PushMessaging: the stand-in for the push-messaging service. A registration token is delivered a
 // moment after the service starts; a message dropped as a JSON file into <data folder>/push/inbox/ is
 // delivered to the running game. Both are polled on the main thread once a frame (no threads).
+//
+// Writing a message: write it under a name the inbox does not read (a name ending in ".tmp", or one
+// starting with "."), then rename it to "<name>.json" inside the inbox: a rename is whole at once. A
+// ".json" file is read only once its size has stayed the same from one frame to the next, so one copied
+// in slowly is not read half-written. Only regular files directly in the inbox are read (no symbolic
+// links, and the inbox itself must be a real folder); each is delivered once and then removed.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,12 +15,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-
-struct PushMessage {
-  std::string from;       ///< sender id ("from" in the file)
-  std::string messageId;  ///< "messageId" in the file
-  std::map<std::string, std::string> data;  ///< "data" object, values as texts
-};
+#include "platform/push/PushMessage.h"
 
 class PushMessaging : public EngineSystem {
  public:
@@ -34,8 +35,10 @@ class PushMessaging : public EngineSystem {
 
   /// The inbox folder of the current data folder.
   static std::string InboxPath();
-  /// Reads one message file; false (and a log line) when it is not a JSON object.
-  static bool ParseMessage(const std::string& text, PushMessage& out);
+  /// Reads one message file (see ParsePushMessage).
+  static bool ParseMessage(const std::string& text, PushMessage& out, std::string* why = nullptr) {
+    return ParsePushMessage(text, out, why);
+  }
 
   void EarlyFrame() override;
 
@@ -43,6 +46,7 @@ class PushMessaging : public EngineSystem {
   void LoadToken();
   void DeliverToken();
   void PollInbox();
+  void Deliver(const PushMessage& message);
 
   double startedAt_ = -1;
   bool tokenSent_ = false;
@@ -55,4 +59,15 @@ class PushMessaging : public EngineSystem {
   };
   std::vector<TokenEntry> tokenHandlers_;
   std::vector<std::pair<int, MessageHandler>> messageHandlers_;
+
+  // What the inbox held last frame, by name: a file is read once it looks the same twice running.
+  struct Seen {
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t mtimeNs = 0;
+    bool delivered = false;  // kept when the file could not be removed, so it is not delivered again
+    bool operator==(const Seen& o) const { return inode == o.inode && size == o.size && mtimeNs == o.mtimeNs; }
+  };
+  std::map<std::string, Seen> seen_;
+  bool inboxWarned_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/SettingsCheck.h"
 #include "engine/core/Settings.h"
 
 namespace fs = std::filesystem;
@@ -199,3 +200,41 @@ TEST(Script, EveryKeyIsReleasedBeforeTheNextStep) {
 }
 
 }  // namespace
+
+TEST_F(SettingsTest, EverySettingIsCheckedAtStartAndAProblemNamesTheKey) {
+  const Settings shipped = Settings::LoadDefaults(std::string(OVARO_SOURCE_DIR) + "/settings.json");
+  EXPECT_EQ(CheckSettings(shipped, shipped), std::nullopt);
+  struct Case {
+    std::string set;  // empty: the shipped value
+    std::string named;
+  } cases[] = {
+      {"net.timeoutSeconds=0", "net.timeoutSeconds"},     {"net.timeoutSeconds=-1", "net.timeoutSeconds"},
+      {"net.timeoutSeconds=0.25", ""},                    {"backend.port=0", "backend.port"},
+      {"backend.port=65536", "backend.port"},             {"devbackend.configPort=65535", ""},
+      {"config.host=http://localhost:8443", "config.host"}, {"geolocation.host=https://", "geolocation.host"},
+      {"backend.host=localhost", "backend.host"},         {"net.maxAnswerBytes=0", "net.maxAnswerBytes"},
+  };
+  for (const auto& c : cases) {
+    Settings s = shipped;
+    s.Set(c.set);
+    auto problem = CheckSettings(s, shipped);
+    if (c.named.empty()) {
+      EXPECT_EQ(problem, std::nullopt) << c.set;
+    } else {
+      ASSERT_TRUE(problem) << c.set;
+      EXPECT_NE(problem->find("\"" + c.named + "\""), std::string::npos) << *problem;
+    }
+  }
+
+  // A settings file of its own lacking a key read only when a scene is built, or holding it mistyped.
+  nlohmann::json thin = shipped.Document();
+  thin["loading"].erase("reviewPopup");
+  auto missing = CheckSettings(Settings(thin), shipped);
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("\"loading.reviewPopup\" is missing"), std::string::npos) << *missing;
+  nlohmann::json mistyped = shipped.Document();
+  mistyped["debug"]["startupNetwork"] = "yes";
+  auto wrong = CheckSettings(Settings(mistyped), shipped);
+  ASSERT_TRUE(wrong);
+  EXPECT_NE(wrong->find("\"debug.startupNetwork\" must be a boolean"), std::string::npos) << *wrong;
+}

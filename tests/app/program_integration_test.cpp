@@ -73,6 +73,15 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
   EXPECT_EQ(thin.code, 2) << thin.output;
   EXPECT_NE(thin.output.find("settings:"), std::string::npos) << thin.output;
 
+  // Folders given where files belong are refused, not read as empty files.
+  fs::create_directories(dir / "folders" / "settings.json");
+  for (const std::string& args : {DataArg() + " --script " + dir.string(), DataArg() + " --settings " + dir.string(),
+                                  "--data-dir " + (dir / "folders").string()}) {
+    auto folder = Ovaro(args + " --headless --run-for 0.1");
+    EXPECT_EQ(folder.code, 2) << args << ": " << folder.output;
+    EXPECT_NE(folder.output.find(dir.string()), std::string::npos) << folder.output;
+  }
+
   auto ok = Ovaro(DataArg() + " --headless --run-for 0.5");
   EXPECT_EQ(ok.code, 0) << ok.output;
 }

@@ -39,6 +39,8 @@ std::optional<PathMode::Kind> KindNamed(const std::string& name) {
   if (name == "close") return PathMode::Kind::Close;
   if (name == "late") return PathMode::Kind::Late;
   if (name == "garbage") return PathMode::Kind::Garbage;
+  if (name == "redirect") return PathMode::Kind::Redirect;
+  if (name == "endless") return PathMode::Kind::Endless;
   return std::nullopt;
 }
 
@@ -145,6 +147,17 @@ void DevBackend::Answer(const httplib::Request& req, httplib::Response& res,
     case PathMode::Kind::Late:
       std::this_thread::sleep_for(std::chrono::milliseconds(mode.delayMs));
       break;
+    case PathMode::Kind::Redirect:
+      res.status = 307;
+      res.set_header("Location", mode.location);
+      return;
+    case PathMode::Kind::Endless:
+      // A body that never ends, as fast as the client reads it.
+      res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+        static const std::string chunk(64 * 1024, ' ');
+        return sink.write(chunk.data(), chunk.size());
+      });
+      return;
     case PathMode::Kind::Normal:
       break;
   }
@@ -158,8 +171,9 @@ void DevBackend::OnControl(const httplib::Request& req, httplib::Response& res) 
       !body["mode"].is_string())
     return Json(res, {{"error", "expected {\"path\": ..., \"mode\": ..., \"delayMs\": ...}"}}, 400);
   auto kind = KindNamed(body["mode"].get<std::string>());
-  if (!kind) return Json(res, {{"error", "mode is one of normal, status500, close, late, garbage"}}, 400);
-  PathMode mode{*kind, body.value("delayMs", 0)};
+  if (!kind)
+    return Json(res, {{"error", "mode is one of normal, status500, close, late, garbage, redirect, endless"}}, 400);
+  PathMode mode{*kind, body.value("delayMs", 0), body.value("location", std::string())};
   std::lock_guard lock(mutex_);
   modes_[body["path"].get<std::string>()] = mode;
   Json(res, {{"ok", true}});

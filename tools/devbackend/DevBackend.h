@@ -27,8 +27,9 @@ struct DevBackendOptions {
 
 /// How one path answers; set through POST /__control.
 struct PathMode {
-  enum class Kind { Normal, Status500, Close, Late, Garbage } kind = Kind::Normal;
+  enum class Kind { Normal, Status500, Close, Late, Garbage, Redirect, Endless } kind = Kind::Normal;
   int delayMs = 0;
+  std::string location;  // where Redirect sends the client (a 307, so a POST is sent again there)
 };
 
 class DevBackend {

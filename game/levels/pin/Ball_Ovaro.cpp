@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -69,7 +70,7 @@ void Ball_Ovaro::OnTriggerEnter(Collider* other) {
         auto& level = *GameLevel_Ovaro::Instance;
         level.checkMark->SetActive(true);
         level.ballScoreTxt->gameObject()->SetActive(false);
-        GlobalValues_Ovaro::SetGameLevel(GlobalValues_Ovaro::GameLevel() + 1);
+        GlobalValues_Ovaro::SetGameLevel(SaturatingAdd(GlobalValues_Ovaro::GameLevel(), 1));
         gm.gameState = Game_State::Win;
         SoundManager::Instance->playSound(4);
         if (level.winPs) level.winPs->Play();

@@ -153,13 +153,10 @@ void GameLevel_Ovaro::collectPiece() {
 }
 
 Task GameLevel_Ovaro::OpenPuzzleUnlock() {
-  try {
-    co_await Delay(2000);
-    GameManager::Instance->PuzzleHolder->SetActive(true);
-    PuzzleManager_Ovaro::Instance->setPuzzlePiece();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("puzzle: ") + e.what());
-  }
+  // A failure here is logged by the engine's task rule ("task: ...") and ends only this task.
+  co_await Delay(2000);
+  GameManager::Instance->PuzzleHolder->SetActive(true);
+  PuzzleManager_Ovaro::Instance->setPuzzlePiece();
 }
 
 void GameLevel_Ovaro::animateHolder() {

@@ -181,3 +181,28 @@ TEST(DestroyEdges, ObjectsMadeWhileTheEngineShutsDownAreDisabledToo) {
 }
 
 }  // namespace
+
+namespace {
+// Each one destroyed leaves another that is destroyed at once: destruction never settles.
+class ReplacesItselfOnDestroy : public Behaviour {
+ public:
+  void OnDestroy() override { Destroy(GameObject::Create("again")->AddComponent<ReplacesItselfOnDestroy>()->gameObject()); }
+};
+
+void DestroyForever() {
+  Engine engine;
+  Destroy(GameObject::Create("first")->AddComponent<ReplacesItselfOnDestroy>()->gameObject());
+  engine.Frame(1 / 60.f);
+}
+}  // namespace
+
+TEST(DestroyEdgesDeathTest, DestructionThatNeverSettlesIsAFaultNotASilentStop) {
+#ifdef NDEBUG
+  ScopedLogRecorder log;
+  DestroyForever();
+  EXPECT_TRUE(log->Contains("did not settle", LogLevel::Error));
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(DestroyForever(), "did not settle");
+#endif
+}

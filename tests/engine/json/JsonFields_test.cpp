@@ -130,3 +130,24 @@ TEST(JsonFields, WriteKeepsMemberOrderAndRoundTrips) {
   Doc back = Doc::Fields().ParseFresh(text).value();
   EXPECT_EQ(Doc::Fields().ToText(back), text);
 }
+
+TEST(JsonFields, DocumentsFromOutsideAreBoundedInDepthAndSize) {
+  auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += "1";
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+  };
+  EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, "[", "]")));
+  auto deep = ParseJson(nested(100000, "[", "]"));
+  ASSERT_FALSE(deep);
+  EXPECT_NE(deep.error().find("nested deeper than"), std::string::npos) << deep.error();
+  EXPECT_FALSE(ParseJsonObject("{\"a\":" + nested(kMaxJsonDepth, "{\"b\":", "}") + "}"));
+  // Brackets inside strings, escaped quotes included, are text, not nesting.
+  EXPECT_TRUE(ParseJsonObject("{\"a\":\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"}"));
+
+  auto big = ParseJson("\"" + std::string(kMaxJsonBytes, 'x') + "\"");
+  ASSERT_FALSE(big);
+  EXPECT_NE(big.error().find("larger than"), std::string::npos) << big.error();
+}

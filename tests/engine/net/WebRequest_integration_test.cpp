@@ -173,6 +173,47 @@ TEST_F(WebRequestTest, ServerFailuresAreToldApart) {
   }
 }
 
+TEST_F(WebRequestTest, RedirectsFromHttpsStayOnHttps) {
+  // A plain listener where the redirect points: the report must never reach it in clear text.
+  int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  socklen_t len = sizeof a;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+  const std::string report = "/api/auth/userDownload";
+  backend_->Control(report, "redirect", 0, "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/steal");
+  auto post = SendAndPoll(WebRequest::Post(backend_->BackendUrl(report), R"({"device_id":"d","city":"c"})"));
+  EXPECT_EQ(post->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(post->error().starts_with("Protocol refused")) << post->error();
+  EXPECT_LT(accept(listener, nullptr, nullptr), 0);
+  close(listener);
+  backend_->Control(report, "normal");
+
+  backend_->Control(kTestConfigPath, "redirect", 0, backend_->ConfigUrl(kConfigPath));
+  auto onHttps = SendAndPoll(WebRequest::Get(backend_->ConfigUrl(kTestConfigPath)));
+  EXPECT_EQ(onHttps->result(), WebRequestResult::Success) << onHttps->error();
+  EXPECT_TRUE(ParseJsonObject(onHttps->text()));
+}
+
+TEST_F(WebRequestTest, AnswersBeyondTheCapEndAsConnectionErrors) {
+  // An endless body stops at the cap; an announced length beyond it is refused before the body.
+  struct Case {
+    const char* mode;
+    std::size_t cap;
+  } cases[] = {{"endless", 256 * 1024}, {"normal", 100}};
+  for (const auto& c : cases) {
+    WebRequestManager::Instance().Configure({backend_->caFile(), 30, c.cap});
+    backend_->Control(kTestConfigPath, c.mode);
+    auto r = SendAndPoll(WebRequest::Get(backend_->ConfigUrl(kTestConfigPath)));
+    EXPECT_EQ(r->result(), WebRequestResult::ConnectionError) << c.mode;
+    EXPECT_TRUE(r->error().starts_with("Answer too large")) << c.mode << ": " << r->error();
+    EXPECT_LE(r->text().size(), c.cap) << c.mode;
+  }
+}
+
 TEST_F(WebRequestTest, LateAnswerArrivesWhileFramesKeepGoing) {
   backend_->Control(kTestConfigPath, "late", 2000);
   auto late = WebRequest::Get(backend_->ConfigUrl(kTestConfigPath));

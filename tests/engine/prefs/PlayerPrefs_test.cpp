@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -112,4 +113,62 @@ TEST_F(PlayerPrefsTest, ADatabaseWithAnotherPrefsTableIsNotTakenOver) {
   auto r = PlayerPrefs::Open(dir);
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(ReadAll(dir / "prefs.sqlite"), before);
+}
+
+TEST_F(PlayerPrefsTest, OnlyOurOwnSchemaIsOpenedAndEverythingElseIsLeftUntouched) {
+  const char* schemas[] = {
+      "CREATE TABLE t(key, kind, value); CREATE VIEW prefs AS SELECT * FROM t;",   // a view by our name
+      "CREATE TABLE prefs(key TEXT, kind TEXT, value);",                          // no key on the table
+      "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1, 'a');",  // not ours
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); CREATE TABLE extra(x);",
+  };
+  for (const char* schema : schemas) {
+    SCOPED_TRACE(schema);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadAll(dir / "prefs.sqlite");
+    auto r = PlayerPrefs::Open(dir);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("not a preference store"), std::string::npos) << r.error();
+    EXPECT_EQ(ReadAll(dir / "prefs.sqlite"), before);
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal"));
+  }
+}
+
+TEST_F(PlayerPrefsTest, AWriteWaitsForAnotherInstanceAndOneThatWaitsTooLongSaysLocked) {
+  auto r = PlayerPrefs::Open(dir, std::chrono::milliseconds(2000));
+  ASSERT_TRUE(r.ok()) << r.error();
+  PlayerPrefs::SetInt("Coins", 100);
+  // Another instance on the same data folder, in the middle of its own write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES('GameLevel', 'int', 7);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread finish([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  PlayerPrefs::SetInt("Coins", 125);  // waits for the other's commit instead of failing
+  finish.join();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 125);
+  EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 7);
+
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(dir, std::chrono::milliseconds(50)).ok());
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    PlayerPrefs::SetInt("Coins", 150);
+    ADD_FAILURE() << "a write under another's lock returned";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("locked by another program"), std::string::npos) << e.what();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 125);
 }

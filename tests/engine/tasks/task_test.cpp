@@ -106,6 +106,22 @@ TEST(Tasks, ExceptionEndsOnlyThatTaskAndPassesThroughParents) {
   EXPECT_GT(other, 5);
 }
 
+TEST(Tasks, AConditionThrowingAnythingEndsOnlyItsTask) {
+  Engine e;
+  ScopedLogRecorder log;
+  bool after = false;
+  int other = 0;
+  RunDetached([](bool& a) -> Task {
+    co_await WaitUntil([]() -> bool { throw 42; });  // not a std::exception
+    a = true;
+  }(after));
+  RunDetached(Counter(other, 0.05));
+  e.RunFor(0.5);
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(log->Contains("task: unknown exception", LogLevel::Error));
+  EXPECT_GT(other, 5);
+}
+
 TEST(Tasks, ChildTaskCompletesIntoParentAndInvokeSurvivesDeactivation) {
   Engine e;
   std::vector<int> order;

@@ -104,6 +104,14 @@ TEST_F(LevelManagerTest, TestModePlaysItsLevelWhateverIsStored) {
   EXPECT_EQ(Played(), 0);
 }
 
+TEST_F(LevelManagerTest, AStoredLevelOutsideTheListPlaysTheNearestValidOneAndKeepsTheStore) {
+  Build(-3, 12);
+  world.Frames(1);
+  EXPECT_EQ(Played(), 0);
+  EXPECT_TRUE(world.log().Contains("stored level -3 is outside the 12 levels", LogLevel::Warning));
+  EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), -3);
+}
+
 TEST_F(LevelManagerTest, LevelMenuButtonsAreNumberedAndChooseTheirLevel) {
   Build(0, 250);
   {

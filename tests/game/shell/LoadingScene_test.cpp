@@ -144,7 +144,12 @@ TEST(LoadingScene, SetidForwardsTheAnswerAndStopsAtABadInterval) {
   EXPECT_EQ(ads.showaAd, "true");
   l.scene->InterTimer = "3.5";
   l.scene->PreLoad = "false";
-  EXPECT_THROW(l.scene->Setid(), std::exception);
+  try {
+    l.scene->Setid();
+    ADD_FAILURE() << "a bad interval was taken";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "interTimer \"3.5\": Input string was not in a correct format.");
+  }
   EXPECT_EQ(ads.intervalTime, 30.0f);
   EXPECT_EQ(ads.PreLoad, "true");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Saturating.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,17 @@ TEST(GlobalValues, FreshInstallAndZeroCoins) {
   EXPECT_EQ(GlobalValues_Ovaro::Coins(), 0);
   GlobalValues_Ovaro::SetCoins(-5);
   EXPECT_EQ(GlobalValues_Ovaro::Coins(), -5);
+}
+
+TEST(GlobalValues, AdditionsStopAtTheTopInsteadOfWrapping) {
+  TestWorld w;
+  GlobalValues_Ovaro::SetCoins(2147483640);
+  GlobalValues_Ovaro::AddCoins(25);
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), 2147483647);
+  GlobalValues_Ovaro::SetCoins(-5);  // stored unchecked, as before
+  GlobalValues_Ovaro::AddCoins(25);
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), 20);
+  EXPECT_EQ(SaturatingAdd(-2147483647 - 1, -1), -2147483647 - 1);
 }
 
 TEST(SoundManager, BallSoundAtMostOncePer25Milliseconds) {

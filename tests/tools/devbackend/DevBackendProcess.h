@@ -126,10 +126,12 @@ class DevBackendProcess {
   std::filesystem::path folder() const { return dataDir_ / "devbackend"; }
   std::filesystem::path caFile() const { return folder() / "ca.pem"; }
 
-  /// Sets how `path` answers: "normal", "status500", "close", "late" or "garbage".
-  void Control(const std::string& path, const std::string& mode, int delayMs = 0) {
+  /// Sets how `path` answers: "normal", "status500", "close", "late", "garbage", "endless", or
+  /// "redirect" to `location`.
+  void Control(const std::string& path, const std::string& mode, int delayMs = 0, const std::string& location = "") {
     auto r = WebRequest::Post(ConfigUrl("/__control"), "{\"path\": \"" + path + "\", \"mode\": \"" + mode +
-                                                           "\", \"delayMs\": " + std::to_string(delayMs) + "}");
+                                                           "\", \"delayMs\": " + std::to_string(delayMs) +
+                                                           ", \"location\": \"" + location + "\"}");
     r->Send();
     PollUntilDone(r);
     ASSERT_EQ(r->result(), WebRequestResult::Success) << r->error() << " " << r->text();
