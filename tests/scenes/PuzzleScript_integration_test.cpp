@@ -58,7 +58,7 @@ TEST(PuzzleScript, TheLastPieceOfAPictureCollectsItsRewardBeforeTheWinScreen) {
 TEST(PuzzleScript, TheGoldenPinPaysItsBonusAndTheLevelPlaysOn) {
   GameRun run("golden7");
   run.Prefs([] { PlayerPrefs::SetInt("GameLevel", 6); });
-  const std::string script = "wait 12\nclick closeDailyBtn\npress Pin_3\nwaitreal 1\nclick pinClaimBtn\nwaitreal 3\n" +
+  const std::string script = "wait 12\nclick closeDailyBtn\npress Pin_4\nwaitreal 1\nclick pinClaimBtn\nwaitreal 3\n" +
                              GameRun::SolutionSteps(7) + "wait 7\nclick claimBtn\nwait 4\n";
   ASSERT_EQ(run.Play(script, 50), 0) << run.output();
   EXPECT_TRUE(run.HasEvent("PopUp_Open", "Special_Pin_Screen"));
