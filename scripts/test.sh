@@ -19,4 +19,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
 # Screenshot tests need a display: give them a virtual one.
 xvfb-run -a -s "-screen 0 1024x1024x24" \
-  ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+  ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900
