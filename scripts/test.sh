@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-jobs=$(nproc)
+# OVARO_JOBS caps the build and test jobs when several engineers share one machine.
+jobs=${OVARO_JOBS:-$(nproc)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVARO_SANITIZE=ON >/dev/null
 ninja -C build/test -j "$jobs"
 # The Release build of everything (tests and benchmarks included) must compile too: optimisation
