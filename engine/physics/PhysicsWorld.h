@@ -19,6 +19,9 @@ class PhysicsWorld : public EngineSystem {
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;
+  /// A scene load starts the Bullet world afresh once the old scene's bodies are gone, so what a level
+  /// does does not depend on what was played before it.
+  void OnSceneUnloading() override;
 
   // Components report to the world (engine/physics internal).
   void AddCollider(Collider* c);

@@ -22,17 +22,12 @@
 #include "scenes/game/level/LevelPrefab.h"
 #include "scenes/game/PinReach.h"
 #include "scenes/game/BoardFraming.h"
+#include "support/ShippedLevels.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-const std::vector<LevelData>& Shipped() {
-  static const std::vector<LevelData> levels = [] {
-    std::string error;
-    return LoadLevelFolder(LevelFolder(), error);
-  }();
-  return levels;
-}
+const std::vector<LevelData>& Shipped() { return ShippedLevels(); }
 
 UiRect ScreenRectOf(const char* name) {
   GameObject* go = GameObject::Find(name);

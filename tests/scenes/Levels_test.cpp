@@ -6,18 +6,11 @@
 
 #include "scenes/game/level/LevelCheck.h"
 #include "scenes/game/level/LevelData.h"
+#include "support/ShippedLevels.h"
 
 namespace {
 
-const std::vector<LevelData>& Shipped() {
-  static const std::vector<LevelData> levels = [] {
-    std::string error;
-    auto l = LoadLevelFolder(LevelFolder(), error);
-    EXPECT_EQ(error, "");
-    return l;
-  }();
-  return levels;
-}
+const std::vector<LevelData>& Shipped() { return ShippedLevels(); }
 
 TEST(ShippedLevels, TwoHundredSixtyAndNoTwoAlike) {
   ASSERT_GE(Shipped().size(), 260u);

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/levels/pin/BallsCreator_Ovaro.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GlobalValues_Ovaro.h"
+#include "scenes/game/level/LevelData.h"
+#include "scenes/game/level/LevelPlayer.h"
+#include "support/ShippedLevels.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+const std::vector<LevelData>& Shipped() { return ShippedLevels(); }
+
+struct Played {
+  Game_State end = Game_State::None;
+  double seconds = 0;  ///< from the level's start to its end
+  int frames = 0;
+  std::vector<glm::vec2> trace;  ///< every ball's place, every half second
+};
+
+// Plays level `index` (from 0) in the game scene as shipped: the scene loaded for it, the daily reward
+// put off, each pull a press and release on the pin's handle through the pointer, as a finger does.
+Played PlayInGameScene(TestWorld& w, int index) {
+  const LevelData& level = Shipped().at(static_cast<std::size_t>(index));
+  GlobalValues_Ovaro::SetGameLevel(index);
+  w.engine().GetSystem<PointerRouter>();
+  w.engine().LoadSceneNow(1);
+  w.Frames(1);
+  if (auto* b = w.engine().GetSystem<UiSystem>().FindButtonByName("closeDailyBtn")) UiSystem::Click(b);
+  const double start = Time::time - 1.0 / 60.0;
+  Played out;
+  std::size_t next = 0;
+  bool holding = false;
+  glm::vec2 held{0.0f};
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    const auto state = GameManager::Instance->gameState;
+    if (state == Game_State::Win || state == Game_State::Fail) {
+      out.end = state;
+      out.seconds = Time::time - start;
+      out.frames = frame;
+      break;
+    }
+    if (holding) {
+      Input::FeedMouse(held.x, held.y, false);
+      holding = false;
+    } else if (next < level.solution.size() && Time::time - start >= level.solution[next].at) {
+      const glm::vec2 at = PinPressPoint(level.pins.at(static_cast<std::size_t>(level.solution[next].pin)));
+      const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
+      Input::FeedMouse(screen.x, screen.y, true);
+      held = {screen.x, screen.y};
+      holding = true;
+      ++next;
+    }
+    w.Frames(1);
+    if (frame % 30 == 0 && BallsCreator_Ovaro::Instance)
+      for (Transform* ball : BallsCreator_Ovaro::Instance->coloredballHolder->children())
+        out.trace.push_back(glm::vec2(ball->position()));
+  }
+  return out;
+}
+
+// A level falls the same way whatever was played before it in the same run, and as the level check
+// plays it: the physics world starts afresh with each scene load, so a retry, the next level or a menu
+// choice plays the level as `ovaro-levels verify` judged it.
+TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
+  const int level = 130, busy = 212, other = 40;
+  double checked = 0;
+  {
+    TestWorld w(false);
+    const LevelData& l = Shipped().at(level);
+    const PlayResult r = LevelPlayer::Play(l, l.solution);
+    ASSERT_TRUE(r.win) << r.reason;
+    checked = r.seconds;
+  }
+  Played fresh;
+  {
+    TestWorld w;
+    w.MakePersistentServices();
+    fresh = PlayInGameScene(w, level);
+  }
+  ASSERT_EQ(fresh.end, Game_State::Win);
+  EXPECT_NEAR(fresh.seconds, checked, 1e-3);
+  TestWorld w;
+  w.MakePersistentServices();
+  for (int before : {busy, other}) EXPECT_EQ(PlayInGameScene(w, before).end, Game_State::Win) << "level " << before + 1;
+  const Played after = PlayInGameScene(w, level);
+  EXPECT_EQ(after.end, Game_State::Win);
+  EXPECT_EQ(after.frames, fresh.frames);
+  ASSERT_EQ(after.trace.size(), fresh.trace.size());
+  for (std::size_t i = 0; i < fresh.trace.size(); ++i) {
+    ASSERT_EQ(after.trace[i].x, fresh.trace[i].x) << "sample " << i;
+    ASSERT_EQ(after.trace[i].y, fresh.trace[i].y) << "sample " << i;
+  }
+}
+
+}  // namespace
