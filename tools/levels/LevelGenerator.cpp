@@ -27,6 +27,10 @@ constexpr float kCollectorTop = 0.5f;
 constexpr float kCollectorFloor = -1.1f;
 constexpr float kCollectorHalf = 0.8f;  // half the inner width of its pocket
 constexpr float kBalloon = 0.8f;
+// Half the inner width of a balloon's cradle: once the balloon has gone, the cradle is the chute the
+// balls above pour through, five balls wide so they cannot lock into an arch across it.
+constexpr float kCradleHalf = 0.75f;
+constexpr float kSpikeRoom = 0.8f;  // the least gap between a spike and any wall, in ball widths 2.7
 constexpr float kCradle = 0.95f;  // height of a balloon's cradle above its pin
 constexpr float kBomb = 0.55f;
 constexpr float kPullGap = 1.8f;  // seconds between the solution's pulls
@@ -82,13 +86,38 @@ struct Builder {
   }
 };
 
+// The corners of a box, and how far a point lies outside it (0 inside).
+std::array<glm::vec2, 4> Corners(const LevelBox& b) {
+  const float a = glm::radians(b.angle), c = std::cos(a), sn = std::sin(a);
+  std::array<glm::vec2, 4> out;
+  int k = 0;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      const glm::vec2 l{sx * b.size.x * 0.5f, sy * b.size.y * 0.5f};
+      out[static_cast<std::size_t>(k++)] = b.pos + glm::vec2(l.x * c - l.y * sn, l.x * sn + l.y * c);
+    }
+  return out;
+}
+float Outside(glm::vec2 p, const LevelBox& b) {
+  const float a = -glm::radians(b.angle), c = std::cos(a), sn = std::sin(a);
+  const glm::vec2 d = p - b.pos, l{d.x * c - d.y * sn, d.x * sn + d.y * c};
+  return glm::length(glm::max(glm::abs(l) - b.size * 0.5f, glm::vec2(0.0f)));
+}
+// The gap between two boxes that do not overlap (0 when they do).
+float Gap(const LevelBox& a, const LevelBox& b) {
+  float gap = 1e9f;
+  for (auto p : Corners(a)) gap = std::min(gap, Outside(p, b));
+  for (auto p : Corners(b)) gap = std::min(gap, Outside(p, a));
+  return gap;
+}
+
 int BallsOf(const PocketSpec& p) { return p.colored + p.grey + (p.kind == PocketSpec::Kind::Balloon ? p.balloonBalls : 0); }
 
 // Height a pocket needs for `balls` resting in it (its own and all that will be dropped onto it).
 float PocketHeight(float width, int balls, const PocketSpec& p) {
   float h = static_cast<float>(Builder::Rows(balls, width) + 1) * 0.26f + 0.4f;
   if (p.kind == PocketSpec::Kind::Balloon)
-    h = kCradle + (width * 0.5f - kBalloon * 0.5f - 0.1f) * std::tan(glm::radians(35.0f)) +
+    h = kCradle + std::max(0.0f, width * 0.5f - kCradleHalf) * std::tan(glm::radians(35.0f)) +
         static_cast<float>(Builder::Rows(balls - p.balloonBalls, width)) * 0.26f + 0.2f;
   if (p.kind == PocketSpec::Kind::Bomb) h = 0.9f;
   return h;
@@ -168,7 +197,7 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
         case PocketSpec::Kind::Balloon: {
           // The balloon stands in a cradle on its pin, under slopes that bring whatever falls from above
           // onto it, and over a spike: dropped, it cannot miss the spike, however the pull throws it.
-          const float inner = kBalloon * 0.5f + 0.1f, top = floorY + kCradle;
+          const float inner = kCradleHalf, top = floorY + kCradle;
           b.Wall(cx - inner - kWall * 0.5f, floorY - 0.2f, top);
           b.Wall(cx + inner + kWall * 0.5f, floorY - 0.2f, top);
           const float rise = (w * 0.5f - inner) * std::tan(glm::radians(35.0f));
@@ -224,6 +253,11 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
   const float rim = kCupWidth * 0.5f - kWall * 0.5f;
   b.Segment({-kSide, kFunnelTop}, {-rim, mouth + 0.1f});
   b.Segment({kSide, kFunnelTop}, {rim, mouth + 0.1f});
+  // Balls that a spike throws aside must find room to fall past it: a gap of a few balls between a
+  // spike and a wall lets a handful of them lock into an arch that nothing will move.
+  for (auto& spike : l.spikes)
+    for (auto& wall : l.walls)
+      if (Gap(spike, wall) < kSpikeRoom) fits = false;
   int collectorPin = -1;
   if (collector) {
     const float lip = kCollectorFloor + 0.35f;
@@ -383,7 +417,10 @@ LevelSpec DrawSpec(int index, int attempt) {
       if (has(71) && colored && chance(0.5)) ch.push_back(balls(1));
       ch.push_back(balloon(colored, 0));
     } else {
-      const int kind = level < 3 ? 0 : pick(0, 2);
+      // Past level 40 fewer pockets are all coloured as the levels go on: grey and mixed pockets are what
+      // makes the order matter.
+      const double allColoured = (1.0 - std::min(1.0, (level - 41) / 220.0) * 0.5) / 3.0;
+      const int kind = level < 3 ? 0 : level <= 40 ? pick(0, 2) : chance(allColoured) ? 0 : pick(1, 2);
       ch.push_back(balls(kind));
     }
   }

@@ -128,6 +128,14 @@ std::vector<std::vector<int>> SampleOrders(const LevelData& l, int count) {
   return out;
 }
 
+PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) {
+  PlayOptions o;
+  o.pullTheRest = true;
+  return LevelPlayer::Play(l, LevelPlayer::Reorder(l, order), o);
+}
+
+bool Unended(const PlayResult& r) { return r.reason.rfind("no result", 0) == 0; }
+
 FairnessReport CheckFairness(const LevelData& l, int index, bool ladder) {
   FairnessReport f;
   if (auto why = CheckLevelBuild(l); !why.empty()) {
@@ -161,12 +169,13 @@ LevelReport VerifyLevel(const LevelData& l, int index, int orderCount, bool fair
   if (fairness && r.solution.win) r.fairness = CheckFairness(l, index, ladder);
   for (const auto& order : SampleOrders(l, orderCount)) {
     ++r.orders;
-    auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, order));
+    auto played = PlayOrder(l, order);
     if (played.win) {
       ++r.winningOrders;
       continue;
     }
-    if (played.reason == "no result") ++r.unended;
+    if (Unended(played)) ++r.unended;
+    if (played.jammed) ++r.jammed;
     std::ostringstream s;
     if (!r.losses.empty()) s << "; ";
     for (std::size_t k = 0; k < order.size(); ++k) s << (k ? "," : "") << order[k] + 1;
@@ -242,10 +251,10 @@ int CommandVerify(const std::vector<std::string>& args) {
     s << (r.solution.win ? "win" : "LOST") << '\t' << r.solution.reason << '\t' << r.solution.seconds << '\t'
       << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders << '\t' << r.unended << '\t'
       << (r.fairness.fair ? "fair" : "unfair") << '\t' << r.fairness.why << '\t' << r.fairness.worstSurvived << '\t'
-      << r.losses;
+      << r.losses << '\t' << r.jammed;
     return s.str();
   });
-  int lost = 0, unfair = 0, unended = 0, frames = 0;
+  int lost = 0, unfair = 0, unended = 0, jammed = 0, frames = 0;
   long tried = 0, won = 0;
   float worstOfAll = 10;
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -253,7 +262,7 @@ int CommandVerify(const std::vector<std::string>& args) {
     std::vector<std::string> f;
     std::istringstream in(lines[k]);
     for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
-    f.resize(11);
+    f.resize(12);
     const bool win = f[0] == "win";
     if (!win) ++lost;
     if (!f[3].empty()) frames += std::stoi(f[3]);
@@ -270,8 +279,11 @@ int CommandVerify(const std::vector<std::string>& args) {
     }
     const int n = f[4].empty() ? 0 : std::stoi(f[4]), w = f[5].empty() ? 0 : std::stoi(f[5]);
     const int u = f[6].empty() ? 0 : std::stoi(f[6]);
+    const int jam = f[11].empty() ? 0 : std::stoi(f[11]);
     unended += u;
+    jammed += jam;
     if (u > 0) std::cout << "; " << u << " of " << n << " orders end neither won nor lost";
+    if (jam > 0) std::cout << "; JAMMED: " << jam << " of " << n << " orders leave balls stuck with every pin pulled";
     if (orders) {
       tried += n;
       won += w;
@@ -282,70 +294,118 @@ int CommandVerify(const std::vector<std::string>& args) {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << lines.size() << " levels, " << lost << " lost by their solution";
-  if (!exact) std::cout << ", " << unfair << " unfair to a player's timing, " << unended << " orders unended";
+  if (!exact)
+    std::cout << ", " << unfair << " unfair to a player's timing, " << unended << " orders unended, " << jammed << " jammed";
   if (!exact && unfair == 0 && lost == 0) std::cout << "; every level survives pulls " << worstOfAll << " s off";
   if (orders && tried > 0) std::cout << "; " << (100.0 * static_cast<double>(won) / static_cast<double>(tried)) << "% of orders win";
   std::cout << "; " << frames << " frames of solution play in " << wall << " s on " << jobs << " jobs\n";
-  return lost == 0 && unfair == 0 && unended == 0 ? 0 : 1;
+  return lost == 0 && unfair == 0 && unended == 0 && jammed == 0 ? 0 : 1;
 }
+
+namespace {
+
+std::string LevelFile(int i) {
+  const std::string n = std::to_string(i + 1);
+  return std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + ".json";
+}
+
+// What makes two levels alike: everything in the file but the name.
+std::string LikenessKey(LevelData l) {
+  l.name.clear();
+  return WriteLevel(l);
+}
+
+// How much a level's place in the run asks for fewer winning orders: nothing up to level 40, then
+// rising to level 260 (the weight of one pin to pull against a tenth of the orders winning).
+double OrderWeight(int index) { return index < 40 ? 0.0 : 0.15 + 0.85 * std::min(1.0, (index - 40) / 220.0); }
+
+}  // namespace
 
 int CommandGenerate(const std::vector<std::string>& args) {
   const std::string out = Option(args, "--out", LevelFolder());
   const int count = std::stoi(Option(args, "--count", "260"));
   const int jobs = std::stoi(Option(args, "--jobs", std::to_string(DefaultJobs())));
   const int kAttempts = std::stoi(Option(args, "--attempts", "40"));
+  // --from N keeps levels 1 to N-1 as they stand in the output folder and makes the rest.
+  const int from = std::clamp(std::stoi(Option(args, "--from", "1")) - 1, 0, count);
   // --draft writes every level's first draw unchecked, to look at and verify while working on the
   // generator.
   if (Flag(args, "--draft")) {
     fs::create_directories(out);
-    for (int i = 0; i < count; ++i) {
-      char file[16];
-      std::snprintf(file, sizeof file, "%03d.json", i + 1);
-      std::ofstream(fs::path(out) / file) << WriteLevel(BuildLevel(DrawSpec(i, 0), "Level " + std::to_string(i + 1)));
-    }
+    for (int i = 0; i < count; ++i)
+      std::ofstream(fs::path(out) / LevelFile(i)) << WriteLevel(BuildLevel(DrawSpec(i, 0), "Level " + std::to_string(i + 1)));
     std::cout << count << " draft levels written to " << out << "\n";
     return 0;
   }
-  // Each job finds, per level, the first drawn candidates that are sound and fair, and (past the
-  // tutorial) lose by some other order; the parent then drops repeats and writes the files.
-  auto lines = RunParallel(count, jobs, [&](int i) {
+  std::set<std::string> seen, seenFiles;
+  for (int i = 0; i < from; ++i) {
+    std::string error;
+    std::ifstream in(fs::path(out) / LevelFile(i));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto kept = ParseLevel(text.str(), error);
+    if (!kept) {
+      std::cerr << "ovaro-levels: cannot keep level " << (i + 1) << ": " << error << "\n";
+      return 1;
+    }
+    seenFiles.insert(LikenessKey(*kept));
+  }
+  // Each job finds, per level, the first drawn candidates that are sound and fair, whose sampled orders
+  // all end with nothing jammed, and (past the tutorial) lose by some order; with each it reports the
+  // share of the sampled orders that win. The parent then chooses, drops repeats and writes the files.
+  constexpr int kOrders = 24;
+  auto lines = RunParallel(count - from, jobs, [&](int k) {
+    const int i = from + k;
     std::ostringstream s;
     int found = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       const LevelData l = AsWritten(DrawSpec(i, attempt), i);
       if (!CheckLevelBuild(l).empty() || !LevelPlayer::Play(l, l.solution).win) continue;
-      if (!CheckFairness(l, i, false).fair) continue;
-      // Every order must end; past the tutorial some order must lose (the level is a puzzle).
-      bool someLose = false, allEnd = true;
-      for (const auto& order : SampleOrders(l, 12)) {
-        const auto played = LevelPlayer::Play(l, LevelPlayer::Reorder(l, order));
-        someLose |= !played.win;
-        allEnd &= played.reason != "no result";
+      int wins = 0, tried = 0;
+      bool sound = true;
+      for (const auto& order : SampleOrders(l, kOrders)) {
+        const auto played = PlayOrder(l, order);
+        ++tried;
+        wins += played.win;
+        if (Unended(played) || played.jammed) {
+          sound = false;
+          break;
+        }
       }
-      if (!allEnd || (i >= 3 && !someLose)) continue;
-      s << attempt << ' ';
+      if (!sound || (i >= 3 && wins == tried)) continue;
+      if (!CheckFairness(l, i, false).fair) continue;
+      s << attempt << ':' << static_cast<double>(wins) / tried << ' ';
       if (++found == 4) break;  // a choice, and spares for a level that repeats another
     }
     return s.str();
   });
   fs::create_directories(out);
-  std::set<std::string> seen;
   int missing = 0;
-  for (int i = 0; i < count; ++i) {
-    std::istringstream in(lines[static_cast<std::size_t>(i)]);
-    // Of the good candidates the one with the most pins to pull, so the levels get harder as they go.
-    std::vector<int> attempts;
-    for (int attempt = 0; in >> attempt;) attempts.push_back(attempt);
-    std::stable_sort(attempts.begin(), attempts.end(), [i](int a, int b) {
-      return BuildLevel(DrawSpec(i, a), "").solution.size() > BuildLevel(DrawSpec(i, b), "").solution.size();
-    });
+  for (int i = from; i < count; ++i) {
+    // Of the good candidates, the one with the most pins to pull, so the levels get harder as they go;
+    // from level 41 the fewer of its orders win the better, more so the further the level lies.
+    std::istringstream in(lines[static_cast<std::size_t>(i - from)]);
+    struct Candidate {
+      int attempt;
+      double share, score;
+    };
+    std::vector<Candidate> found;
+    for (std::string item; in >> item;) {
+      const auto colon = item.find(':');
+      if (colon == std::string::npos) continue;
+      Candidate c{std::stoi(item.substr(0, colon)), std::stod(item.substr(colon + 1)), 0};
+      c.score = static_cast<double>(BuildLevel(DrawSpec(i, c.attempt), "").solution.size()) - OrderWeight(i) * c.share * 10;
+      found.push_back(c);
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.score > b.score; });
     bool written = false;
-    for (int attempt : attempts) {
-      const LevelSpec spec = DrawSpec(i, attempt);
-      if (!seen.insert(spec.Signature()).second) continue;
-      std::ostringstream name;
-      name << (i + 1 < 100 ? (i + 1 < 10 ? "00" : "0") : "") << (i + 1) << ".json";
-      std::ofstream(fs::path(out) / name.str()) << WriteLevel(BuildLevel(spec, "Level " + std::to_string(i + 1)));
+    for (const auto& c : found) {
+      const LevelSpec spec = DrawSpec(i, c.attempt);
+      const LevelData level = BuildLevel(spec, "Level " + std::to_string(i + 1));
+      if (seen.count(spec.Signature()) || seenFiles.count(LikenessKey(level))) continue;
+      seen.insert(spec.Signature());
+      seenFiles.insert(LikenessKey(level));
+      std::ofstream(fs::path(out) / LevelFile(i)) << WriteLevel(level);
       written = true;
       break;
     }
@@ -354,6 +414,6 @@ int CommandGenerate(const std::vector<std::string>& args) {
       std::cerr << "ovaro-levels: no good candidate for level " << (i + 1) << "\n";
     }
   }
-  std::cout << (count - missing) << " levels written to " << out << "\n";
+  std::cout << (count - from - missing) << " levels written to " << out << "\n";
   return missing == 0 ? 0 : 1;
 }

@@ -21,6 +21,12 @@ std::vector<TimingPlay> PlayerTimings(const LevelData& level, float slack, unsig
 /// more than `count`), in dictionary order.
 std::vector<std::vector<int>> SampleOrders(const LevelData& level, int count);
 
+/// Plays the solution's pins in `order` at the solution's times, then, if the level is still
+/// undecided, pulls the pins that are left, as a player out of moves would.
+PlayResult PlayOrder(const LevelData& level, const std::vector<int>& order);
+/// The play ended neither won nor lost.
+bool Unended(const PlayResult& r);
+
 struct FairnessReport {
   bool fair = true;
   std::string why;         ///< the first failing check: "every pull 0.5 s late: balls fell out"
@@ -38,6 +44,7 @@ struct LevelReport {
   int orders = 0;       ///< pull orders tried
   int winningOrders = 0;
   int unended = 0;      ///< orders that ended neither won nor lost
+  int jammed = 0;       ///< orders that left balls stuck out of the cup with every pin pulled
   std::string losses;   ///< with --orders: each losing order and why, "2,1,3: a bomb went off; ..."
 };
 

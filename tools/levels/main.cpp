@@ -1,7 +1,7 @@
 // ovaro-levels: generate and verify the game's level files.
 //
-//   ovaro-levels generate [--out DIR] [--count N] [--jobs N]
-//   ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]
+//   ovaro-levels generate [--out DIR] [--count N] [--from N] [--jobs N] [--draft]
+//   ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--exact] [--worst] [--jobs N] [--only A-B]
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,8 +11,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help") {
-    std::cout << "usage: ovaro-levels generate [--out DIR] [--count N] [--jobs N]\n"
-                 "       ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--jobs N] [--only A-B]\n";
+    std::cout << "usage: ovaro-levels generate [--out DIR] [--count N] [--from N] [--jobs N] [--draft]\n"
+                 "       ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--exact] [--worst] [--jobs N] [--only A-B]\n";
     return args.empty() ? 2 : 0;
   }
   const std::string cmd = args[0];

@@ -61,7 +61,11 @@ void GameLevel_Ovaro::Start() {
   } else {
     gm.hardLevelLabel->SetActive(false);
   }
-  totalPins = static_cast<int>(FindObjectsOfType<PinController_Ovaro>().size());
+  // The golden pin is a bonus that is never counted as pulled: counted here, it would keep a level with
+  // one from ever reaching the last-pin loss, so balls stuck after every other pin left the level
+  // neither won nor lost.
+  const auto pins = FindObjectsOfType<PinController_Ovaro>();
+  totalPins = static_cast<int>(std::count_if(pins.begin(), pins.end(), [](auto* p) { return !p->isGoldenPin; }));
   isAnimateStart = false;
   if (auto* r = cupMesh->GetComponent<MeshRenderer>(); r && r->material) r->material->color = ringStartColor;
   gm.gameState = Game_State::None;

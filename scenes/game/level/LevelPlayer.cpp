@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -32,16 +33,23 @@ namespace {
 
 // A stored level with no race, no tutorial and no random choice: the level manager plays the test level.
 constexpr int kNeutralStoredLevel = 5;
+// How long the game waits after the last pin before it calls the level lost (the pin's count comes
+// 0.56 s after the pull, the loss 6 s later), and the pace of a player pulling what is left.
+constexpr double kLastPinWait = 6.56;
+constexpr double kRestGap = 1.8;
 
+// A wall or pin, with its turn worked out once: the pass-through check asks about every ball every frame.
 struct Solid {
   glm::vec2 pos, half;
-  float angle;
+  float c, s;  // cosine and sine of minus its angle
+  Solid(glm::vec2 p, glm::vec2 h, float angle)
+      : pos(p), half(h), c(std::cos(-glm::radians(angle))), s(std::sin(-glm::radians(angle))) {}
 };
 
 bool Inside(const Solid& s, glm::vec2 p, float shrink) {
-  const float c = std::cos(-glm::radians(s.angle)), sn = std::sin(-glm::radians(s.angle));
   const glm::vec2 d = p - s.pos;
-  const glm::vec2 local{d.x * c - d.y * sn, d.x * sn + d.y * c};
+  if (glm::dot(d, d) > glm::dot(s.half, s.half)) return false;  // too far to be inside, however turned
+  const glm::vec2 local{d.x * s.c - d.y * s.s, d.x * s.s + d.y * s.c};
   return std::abs(local.x) < s.half.x - shrink && std::abs(local.y) < s.half.y - shrink;
 }
 
@@ -83,13 +91,27 @@ void LevelPlayer::BuildScene(const LevelData& level) {
 
 namespace {
 
+// Where the balls that are not in the cup lie: "(1.9, -1.5)", "(1.9, -1.5) and 3 more".
+std::string StuckBalls() {
+  if (!BallsCreator_Ovaro::Instance) return "";
+  auto& creator = *BallsCreator_Ovaro::Instance;
+  std::vector<glm::vec2> out;
+  for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()})
+    for (Transform* ball : holder->children())
+      if (auto* b = ball->gameObject()->GetComponent<Ball_Ovaro>(); b && !b->isInCup) out.push_back(glm::vec2(ball->position()));
+  if (out.empty()) return "";
+  char first[48];
+  std::snprintf(first, sizeof first, " at (%.1f, %.1f)", out[0].x, out[0].y);
+  return first + (out.size() > 1 ? " and " + std::to_string(out.size() - 1) + " more" : std::string());
+}
+
 std::string LossReason(bool bombWent, const LevelData& level, double sinceLastPull) {
   auto& gm = *GameManager::Instance;
   if (bombWent) return "a bomb went off";
   if (level.hard && GameLevel_Ovaro::Instance && GameLevel_Ovaro::Instance->levelTime <= 0) return "time ran out";
   if (gm.noColorBallsinCup > 0) return "a grey ball reached the cup";
   if (gm.totalBallsCount > gm.totalBallsinCup + gm.noColorBallsinCup) return "balls fell out";
-  if (sinceLastPull >= 6.0) return "balls stuck after the last pin";
+  if (sinceLastPull >= 6.0) return "balls stuck after the last pin" + StuckBalls();
   return "lost";
 }
 
@@ -113,11 +135,13 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       Engine::BuildScope scope(engine);
       BuildScene(level);
     }
-    std::vector<Solid> solids;
-    for (auto& w : level.walls) solids.push_back({w.pos, w.size * 0.5f, w.angle});
+    std::vector<Solid> solids, pinSolids;
+    for (auto& p : level.pins) pinSolids.emplace_back(p.pos, glm::vec2(p.length * 0.5f, 0.1f), p.angle);
+    for (auto& w : level.walls) solids.emplace_back(w.pos, w.size * 0.5f, w.angle);
     std::vector<LevelPull> pending = pulls;
     std::sort(pending.begin(), pending.end(), [](auto& a, auto& b) { return a.at < b.at; });
-    const double lastPull = pending.empty() ? 0.0 : pending.back().at;
+    double lastPull = pending.empty() ? 0.0 : pending.back().at;
+    bool restPulled = !options.pullTheRest;
     const float dt = 1.0f / 60.0f;
     std::size_t next = 0;
     // Looked up once: bombs are only ever destroyed, and every ball lives under the spawner's holders.
@@ -182,17 +206,17 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       }
       if (options.checkPassThrough && BallsCreator_Ovaro::Instance) {
         // Pins still in place are solid too; a pulled one is on its way out.
-        std::vector<Solid> now = solids;
+        std::vector<const Solid*> now;
+        for (auto& s : solids) now.push_back(&s);
         for (std::size_t i = 0; i < pins.size(); ++i)
-          if (pins[i] && !pins[i]->MoveThePin)
-            now.push_back({level.pins[i].pos, {level.pins[i].length * 0.5f, 0.1f}, level.pins[i].angle});
+          if (pins[i] && !pins[i]->MoveThePin) now.push_back(&pinSolids[i]);
         auto& creator = *BallsCreator_Ovaro::Instance;
         for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()}) {
           for (Transform* ball : holder->children()) {
             const glm::vec3 p = ball->position();
             if (std::abs(p.z) > 0.05f) continue;
-            for (auto& s : now)
-              if (Inside(s, {p.x, p.y}, 0.02f)) {
+            for (const Solid* s : now)
+              if (Inside(*s, {p.x, p.y}, 0.02f)) {
                 result.reason = "a ball passed through a wall or pin";
                 result.seconds = Time::time;
               }
@@ -200,12 +224,27 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
         }
         if (result.seconds > 0) break;
       }
+      if (!restPulled && next == pending.size() && !holding && Time::time > lastPull + kLastPinWait) {
+        restPulled = true;
+        double at = Time::time;
+        for (std::size_t i = 0; i < pins.size(); ++i)
+          if (pins[i] && !pins[i]->MoveThePin && !level.pins[i].golden) {
+            pending.push_back({static_cast<int>(i), static_cast<float>(at)});
+            lastPull = at;
+            at += kRestGap;
+          }
+      }
       if (Time::time > lastPull + options.settleSeconds) {
-        result.reason = "no result";
+        result.reason = "no result" + StuckBalls();
         break;
       }
     }
     if (result.seconds == 0) result.seconds = Time::time;
+    if (!result.win) {
+      bool allPulled = true;
+      for (std::size_t i = 0; i < pins.size(); ++i) allPulled &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
+      result.jammed = allPulled && !StuckBalls().empty() && result.reason.rfind("balls stuck", 0) == 0;
+    }
     PointerRouter::SetColliderPicker(nullptr);
   }
   return result;

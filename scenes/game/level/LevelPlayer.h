@@ -12,6 +12,9 @@
 struct PlayResult {
   bool win = false;
   std::string reason;  ///< why it was lost, or "win"
+  /// Balls that came to rest out of the cup with every pin but a golden one pulled (where a ball can only
+  /// be held by balls jammed across a passage): the level's fault, whatever the order.
+  bool jammed = false;
   double seconds = 0;  ///< game time until the result
   int frames = 0;
 };
@@ -22,6 +25,9 @@ struct PlayOptions {
   double settleSeconds = 8.0;
   /// Looks every frame for a ball inside a wall or pin (a ball that passed through one).
   bool checkPassThrough = true;
+  /// When the level is still undecided as long after the last pull as the game's last-pin loss waits,
+  /// pulls the pins that are left (not the golden one), one by one, as a player out of moves would.
+  bool pullTheRest = false;
 };
 
 /// Where a player presses to pull `pin`: on its stick, a little in from the end it is pulled toward

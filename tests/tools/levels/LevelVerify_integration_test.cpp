@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,20 +26,26 @@ Run Levels(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string Jobs() { return std::to_string(std::max(2u, std::thread::hardware_concurrency())); }
+// As many children as the suite's own cap (OVARO_JOBS, set on a shared machine), else one per core:
+// four parts at once beside the rest of the suite must not start sixty sanitizer processes.
+std::string Jobs() {
+  if (const char* cap = std::getenv("OVARO_JOBS"); cap && std::atoi(cap) > 0) return std::to_string(std::max(2, std::atoi(cap)));
+  return std::to_string(std::max(2u, std::thread::hardware_concurrency()));
+}
 
 // Every shipped level is won by its solution played at its exact times, and as a player would time it:
 // every pull up to 0.5 s early or late, the first up to 1 s late; its build is sound (room in the cup,
 // an entry that counts resting balls, no gap in the walls but its doors, a spike under every balloon),
-// and the orders it is tried in all end, won or lost. Each level is played in a child process of its own;
-// the levels come in four parts so that the parts run beside the rest of the suite.
+// and the orders it is tried in all end, won or lost, with no ball jammed once every pin is pulled. Each
+// level is played in a child process of its own; the levels come in four parts so that the parts run
+// beside the rest of the suite.
 class LevelVerifyPart : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelVerifyPart, EveryShippedLevelIsWonByItsSolutionAndFairToAPlayersTiming) {
   const int first = GetParam() * 65 + 1, last = first + 64;
   auto run = Levels("verify --jobs " + Jobs() + " --only " + std::to_string(first) + "-" + std::to_string(last));
   EXPECT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("65 levels, 0 lost by their solution, 0 unfair to a player's timing, 0 orders unended"),
+  EXPECT_NE(run.output.find("65 levels, 0 lost by their solution, 0 unfair to a player's timing, 0 orders unended, 0 jammed"),
             std::string::npos)
       << run.output;
 }

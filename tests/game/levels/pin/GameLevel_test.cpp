@@ -88,10 +88,17 @@ TEST_F(PinLevelTest, AWaitingDailyRewardHoldsTheCountdownUntilItIsPaid) {
   EXPECT_EQ(gm().levelTimerTxt->text, "Time = 00:04");
 }
 
-TEST_F(PinLevelTest, LastPinLossComesSixSecondsAfterThePullUnlessTheLevelIsWon) {
-  // The pin here holds nothing: its pocket has a fixed floor, so the balls never leave.
+// The pin here holds nothing: its pocket has a fixed floor, so the balls never leave. A golden pin left
+// in the level (a bonus nobody has to pull) must not keep the loss from coming.
+class LastPinLoss : public PinLevelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastPinLoss, ComesSixSecondsAfterThePullUnlessTheLevelIsWon) {
   auto stuck = PocketLevel(3, 0);
   stuck.walls.push_back({{0.0f, 0.05f}, {1.8f, 0.1f}, 0});
+  if (GetParam()) {
+    stuck.pins.push_back({{0.0f, 1.2f}, 0.6f, 0, {2.0f, 1.2f}});
+    stuck.pins.back().golden = true;
+  }
   Build(stuck);
   Pull(1);
   world.Step(6.3);
@@ -99,6 +106,8 @@ TEST_F(PinLevelTest, LastPinLossComesSixSecondsAfterThePullUnlessTheLevelIsWon) 
   world.Step(0.4);
   EXPECT_EQ(gm().gameState, Game_State::Fail);
 }
+
+INSTANTIATE_TEST_SUITE_P(GoldenPinLeft, LastPinLoss, ::testing::Bool());
 
 TEST_F(PinLevelTest, AWinBeforeTheLastPinCheckPreventsTheLoss) {
   Build(PocketLevel(5, 0));
@@ -170,10 +179,11 @@ TEST_F(PinLevelTest, TheGoldenPinOpensTheSpecialPinScreenAndIsNeverCounted) {
     gm().specialPinScreen = GameObject::Create("specialPinScreen");
     gm().specialPinScreen->SetActive(false);
   });
+  EXPECT_EQ(GameLevel_Ovaro::Instance->totalPins, 0);
   Pull(1);
   EXPECT_TRUE(gm().specialPinScreen->activeSelf());
   world.Step(1);
-  EXPECT_EQ(GameLevel_Ovaro::Instance->totalPins, 1);
+  EXPECT_EQ(GameLevel_Ovaro::Instance->totalPins, 0);
 }
 
 TEST_F(PinLevelTest, APullUnderAPopUpDoesNothingAndAPullCountsThePinAfterItsDelay) {

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/pin/PinLevelFixture.h"
+#include "scenes/game/level/LevelPlayer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// A play that runs out of pulls while the level is undecided: the player pulls what is left (never the
+// golden pin); balls still out of the cup once every pin is gone are jammed, the level's own fault.
+TEST(LevelPlayer, PullsWhatIsLeftAndTellsAJamFromAnOrderThatLoses) {
+  TestWorld w(false);
+  // The pocket's balls fall onto a second pin over the cup that the solution leaves alone.
+  auto held = PocketLevel(4, 0);
+  held.pins.push_back({{0.0f, -2.0f}, 2.3f, 0, {3.1f, -2.0f}});
+  // A fixed floor under the pocket: nothing its pin does lets the balls go; a golden pin waits aside.
+  auto stuck = PocketLevel(3, 0);
+  stuck.walls.push_back({{0.0f, 0.05f}, {1.8f, 0.1f}, 0});
+  stuck.pins.push_back({{0.0f, 1.2f}, 0.6f, 0, {2.0f, 1.2f}});
+  stuck.pins.back().golden = true;
+  const struct {
+    const char* what;
+    const LevelData& level;
+    bool pullTheRest, win, jammed;
+    const char* reason;
+  } cases[] = {
+      {"held, the rest left alone", held, false, false, false, "no result"},
+      {"held, the rest pulled", held, true, true, false, "win"},
+      {"stuck behind a floor", stuck, true, false, true, "balls stuck after the last pin at ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayOptions o;
+    o.pullTheRest = c.pullTheRest;
+    const PlayResult r = LevelPlayer::Play(c.level, c.level.solution, o);
+    EXPECT_EQ(r.win, c.win) << r.reason;
+    EXPECT_EQ(r.jammed, c.jammed) << r.reason;
+    EXPECT_EQ(r.reason.rfind(c.reason, 0), 0u) << r.reason;
+  }
+}
+
+}  // namespace
