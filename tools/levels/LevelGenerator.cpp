@@ -335,6 +335,11 @@ const std::vector<std::pair<int, std::string>>& Ideas() {
   return ideas;
 }
 
+bool IsBreather(int index) {
+  const int level = index + 1;
+  return (level > 10 && level % 10 == 0) || level == 21;
+}
+
 LevelSpec DrawSpec(int index, int attempt) {
   std::mt19937 rng(static_cast<unsigned>(index * 7919 + attempt * 104729 + 17));
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -350,7 +355,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   s.puzzlePiece = level >= 5 && level % 12 == 5;
   // Difficulty: pins to pull, rising with the level, with a short easy breather every tenth level.
   // Level 21, the first against the clock, is an easy one: two pockets and ten seconds.
-  const bool breather = (level > 10 && level % 10 == 0) || level == 21;
+  const bool breather = IsBreather(index);
   const int target = breather ? 2 : std::min(9, 2 + level / 20 + (pick(0, 3) == 0 ? 1 : 0));
   int perPocket = 6 + std::min(level / 25, 6);  // most balls a pocket holds; fewer in deep chambers
   auto balls = [&](int kind) {  // 0 coloured, 1 grey, 2 mixed

@@ -44,5 +44,7 @@ struct LevelSpec {
 LevelData BuildLevel(const LevelSpec& spec, const std::string& name);
 /// A candidate spec for level `index` (0-based); `attempt` draws another one.
 LevelSpec DrawSpec(int index, int attempt);
+/// Level `index` (0-based) is one of the short easy breathers between harder ones.
+bool IsBreather(int index);
 /// The ideas in the order the levels bring them: (first level, from 1; what it brings).
 const std::vector<std::pair<int, std::string>>& Ideas();

@@ -315,9 +315,12 @@ std::string LikenessKey(LevelData l) {
   return WriteLevel(l);
 }
 
-// How much a level's place in the run asks for fewer winning orders: nothing up to level 40, then
-// rising to level 260 (the weight of one pin to pull against a tenth of the orders winning).
-double OrderWeight(int index) { return index < 40 ? 0.0 : 0.15 + 0.85 * std::min(1.0, (index - 40) / 220.0); }
+// How much a level's place in the run asks for fewer winning orders, in pins to pull per tenth of the
+// orders that win: nothing up to level 40 and on the breathers, then rising to level 260.
+double OrderWeight(int index) {
+  if (index < 40 || IsBreather(index)) return 0.0;
+  return 0.1 + 1.9 * std::min(1.0, (index - 40) / 220.0);
+}
 
 }  // namespace
 
@@ -375,7 +378,7 @@ int CommandGenerate(const std::vector<std::string>& args) {
       if (!sound || (i >= 3 && wins == tried)) continue;
       if (!CheckFairness(l, i, false).fair) continue;
       s << attempt << ':' << static_cast<double>(wins) / tried << ' ';
-      if (++found == 4) break;  // a choice, and spares for a level that repeats another
+      if (++found == 6) break;  // a choice, and spares for a level that repeats another
     }
     return s.str();
   });
@@ -388,15 +391,23 @@ int CommandGenerate(const std::vector<std::string>& args) {
     struct Candidate {
       int attempt;
       double share, score;
+      int pins;
     };
     std::vector<Candidate> found;
     for (std::string item; in >> item;) {
       const auto colon = item.find(':');
       if (colon == std::string::npos) continue;
-      Candidate c{std::stoi(item.substr(0, colon)), std::stod(item.substr(colon + 1)), 0};
-      c.score = static_cast<double>(BuildLevel(DrawSpec(i, c.attempt), "").solution.size()) - OrderWeight(i) * c.share * 10;
+      Candidate c{std::stoi(item.substr(0, colon)), std::stod(item.substr(colon + 1)), 0, 0};
+      c.pins = static_cast<int>(BuildLevel(DrawSpec(i, c.attempt), "").solution.size());
+      c.score = c.pins - OrderWeight(i) * c.share * 10;
       found.push_back(c);
     }
+    // The fewer winning orders weigh only among the candidates with the most pins to pull but one, so
+    // the pins keep rising too.
+    int most = 0;
+    for (auto& c : found) most = std::max(most, c.pins);
+    for (auto& c : found)
+      if (c.pins < most - 1) c.score -= 100;
     std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.score > b.score; });
     bool written = false;
     for (const auto& c : found) {
