@@ -7,6 +7,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
@@ -66,6 +68,15 @@ TEST(AdsScreenshot, TheBannerSitsUnderTheButtonsAndAnInterstitialCoversTheGame) 
   EXPECT_GE(side->WorldRect().y, bannerTop);
   const glm::vec3 boardBottom = Camera::main()->WorldToScreenPoint({0, kBoardArea.min.y, 0});
   EXPECT_GT(boardBottom.y, side->WorldRect().max().y);
+  // So does the wallet's full-height page, Back button and all, and it goes back down when closed.
+  ads.WalletShow = "true";
+  UiSystem::Click(GameObject::Find("walletBtn")->GetComponent<Button>());
+  w.Step(1.0);
+  auto* back = static_cast<RectTransform*>(GameObject::Find("walletBackBtn")->transform());
+  EXPECT_GE(back->WorldRect().y, bannerTop);
+  Shoot(*window, "ad_banner_wallet.png");
+  UiSystem::Click(back->GetComponent<Button>());
+  w.Step(1.0);
 
   // The interstitial covers the whole screen: its dark backdrop in the corners, the header's blue.
   ads.ConfirmInter();
