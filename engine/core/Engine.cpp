@@ -307,6 +307,7 @@ void Engine::DestroyRoots(bool keepPersistent) {
 void Engine::DoSceneLoad(int buildIndex) {
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloading", [&] { s->OnSceneUnloading(); });
   DestroyRoots(true);
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
   {

@@ -38,6 +38,8 @@ class EngineSystem {
   virtual void Render() {}
   /// Called before the objects of the old scene are destroyed by a scene load.
   virtual void OnSceneUnloading() {}
+  /// Called once the objects of the old scene are destroyed, before the new scene is built.
+  virtual void OnSceneUnloaded() {}
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
   /// The app went to the background (true) or came back (false), before behaviours hear it.
   virtual void OnApplicationPause(bool /*paused*/) {}

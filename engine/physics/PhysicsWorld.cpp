@@ -80,73 +80,47 @@ struct PhysicsWorld::Impl {
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
   btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   ContactTracker contacts;
-  // The parts that remember what happened in them (the broadphase's tree and proxy numbers, the pair
-  // cache's table, the solver's pools): made anew when a scene is gone, so that a level falls the same
-  // way whatever was played before it (see Renew).
-  std::unique_ptr<btDbvtBroadphase> broadphase;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
-  btDiscreteDynamicsWorld& world() { return *dynamics; }
 
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
   std::vector<Collider*> dirtyColliders;
   std::vector<Rigidbody*> dirtyRigidbodies;
   bool dirty = false;
-  bool renewPending = false;  // a scene is being unloaded: the next flush starts a new Bullet world
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   Impl() {
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
-    MakeWorld();
+    world.setGravity(ToBt(gravity));
+    world.setForceUpdateAllAabbs(false);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.getDispatchInfo().m_useContinuous = true;
   }
 
   ~Impl() {
     for (auto& b : bodies)
-      if (b->inWorld) world().removeRigidBody(b->bt.get());
-  }
-
-  void MakeWorld() {
-    dynamics.reset();
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, broadphase.get(), solver.get(), &config);
-    world().setGravity(ToBt(gravity));
-    world().setForceUpdateAllAabbs(false);
-    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-    world().getDispatchInfo().m_useContinuous = true;
-  }
-
-  // A world as new: the bodies still in it (of objects that outlive a scene) leave it and come back in
-  // their creation order, so they meet the next scene's bodies as they would in a world just made.
-  void Renew() {
-    std::vector<PhysicsBody*> back;
-    for (auto& b : bodies)
-      if (b->inWorld) {
-        RemoveFromWorld(*b);
-        back.push_back(b.get());
-      }
-    MakeWorld();
-    for (PhysicsBody* b : back) AddToWorld(*b);
+      if (b->inWorld) world.removeRigidBody(b->bt.get());
   }
 
   void AddToWorld(PhysicsBody& b) {
     int group = GroupOf(b);
     // A body without colliders still falls, but meets nothing.
     if (b.colliders.empty())
-      world().addRigidBody(b.bt.get(), 0, 0);
+      world.addRigidBody(b.bt.get(), 0, 0);
     else
-      world().addRigidBody(b.bt.get(), group, MaskOf(group));
+      world.addRigidBody(b.bt.get(), group, MaskOf(group));
     b.inWorld = true;
     // Awake, so this step's narrow phase sees it even next to sleeping neighbours.
     if (b.kind == PhysicsBody::Kind::Dynamic) b.bt->activate(true);
   }
 
   void RemoveFromWorld(PhysicsBody& b) {
-    if (b.inWorld) world().removeRigidBody(b.bt.get());
+    if (b.inWorld) world.removeRigidBody(b.bt.get());
     b.inWorld = false;
   }
 
@@ -379,10 +353,6 @@ struct PhysicsWorld::Impl {
   }
 
   void Flush() {
-    if (renewPending) {
-      renewPending = false;
-      Renew();
-    }
     while (dirty) {
       dirty = false;
       auto rbs = std::move(dirtyRigidbodies);
@@ -425,7 +395,7 @@ struct PhysicsWorld::Impl {
   void PushTransforms(float dt) {
     if (Physics::gravity != gravity) {
       gravity = Physics::gravity;
-      world().setGravity(ToBt(gravity));
+      world.setGravity(ToBt(gravity));
       for (auto& b : bodies) ApplyGravity(*b);
     }
     for (auto& owned : bodies) {
@@ -478,7 +448,7 @@ struct PhysicsWorld::Impl {
             btTransform pose = MakeTransform(pos, rot);
             bt.setWorldTransform(pose);
             if (!b.rigidbody) bt.setInterpolationWorldTransform(pose);
-            world().updateSingleAabb(&bt);
+            world.updateSingleAabb(&bt);
             b.pushedPosition = pos;
             b.pushedRotation = rot;
           }
@@ -602,9 +572,28 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody* rb) {
 
 void PhysicsWorld::Flush() { impl_->Flush(); }
 
-// The old scene's bodies leave the world after this, and the new scene's are built at the next flush,
-// into a world made anew.
-void PhysicsWorld::OnSceneUnloading() { impl_->renewPending = true; }
+void PhysicsWorld::OnSceneUnloaded() {
+  // Everything Bullet keeps between steps goes with the old world: the broadphase's tree and proxy
+  // numbers, the pair cache's table, the pools of manifolds and algorithms, the solver's arrays, and the
+  // contacts of the last step. Those decide the order contacts are solved in, and with it how a pile of
+  // balls falls.
+  auto fresh = std::make_unique<Impl>();
+  Impl& old = *impl_;
+  std::vector<PhysicsBody*> back;
+  for (auto& b : old.bodies)
+    if (b->inWorld) {
+      old.RemoveFromWorld(*b);
+      back.push_back(b.get());
+    }
+  fresh->bodies = std::move(old.bodies);
+  fresh->dirtyColliders = std::move(old.dirtyColliders);
+  fresh->dirtyRigidbodies = std::move(old.dirtyRigidbodies);
+  fresh->dirty = old.dirty;
+  fresh->gravity = old.gravity;
+  fresh->world.setGravity(ToBt(fresh->gravity));
+  impl_ = std::move(fresh);
+  for (PhysicsBody* b : back) impl_->AddToWorld(*b);
+}
 
 void PhysicsWorld::FixedStep(float dt) {
   Impl& w = *impl_;
@@ -612,7 +601,7 @@ void PhysicsWorld::FixedStep(float dt) {
   w.CheckScales();
   w.Flush();
   w.PushTransforms(dt);
-  w.world().stepSimulation(dt, 0, dt);
+  w.world.stepSimulation(dt, 0, dt);
   ++steps_;
   w.WriteBack();
   w.contacts.Collect(w.dispatcher);
@@ -626,7 +615,7 @@ void PhysicsWorld::LayerCollisionChanged() {
     if (b->inWorld) impl_->Readd(*b);
 }
 
-int PhysicsWorld::bodyCount() const { return impl_->dynamics->getNumCollisionObjects(); }
+int PhysicsWorld::bodyCount() const { return impl_->world.getNumCollisionObjects(); }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask, bool hitTriggers) {
   Flush();
@@ -659,7 +648,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   gather.probe = &probe;
   gather.m_collisionFilterGroup = kQuery;
   gather.m_collisionFilterMask = ~0;
-  impl_->world().contactTest(&probe, gather);
+  impl_->world.contactTest(&probe, gather);
   auto& f = gather.found;
   std::sort(f.begin(), f.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
   f.erase(std::unique(f.begin(), f.end()), f.end());
@@ -700,7 +689,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   nearest.hitTriggers = hitTriggers;
   nearest.m_collisionFilterGroup = kQuery;
   nearest.m_collisionFilterMask = ~0;
-  impl_->world().rayTest(from, to, nearest);
+  impl_->world.rayTest(from, to, nearest);
   if (!nearest.collider) return false;
   hit.collider = nearest.collider;
   hit.distance = nearest.m_closestHitFraction * reach;

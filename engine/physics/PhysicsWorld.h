@@ -19,9 +19,9 @@ class PhysicsWorld : public EngineSystem {
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;
-  /// A scene load starts the Bullet world afresh once the old scene's bodies are gone, so what a level
-  /// does does not depend on what was played before it.
-  void OnSceneUnloading() override;
+  /// The Bullet world is made anew once a scene's bodies are gone (the bodies of objects that outlive
+  /// the scene move into it), so a level falls the same way whatever was played before it.
+  void OnSceneUnloaded() override;
 
   // Components report to the world (engine/physics internal).
   void AddCollider(Collider* c);

@@ -104,6 +104,12 @@ TEST(ShippedLevels, EveryLevelIsSoundAndTheCheckFindsEachFault) {
        },
        "entry zone"},
       {"no spike", [](LevelData& l) { l.spikes.clear(); }, "no spike"},
+      {"a spike two balls from a wall",
+       [](LevelData& l) {
+         auto& s = l.spikes.front();
+         l.walls.push_back({{s.pos.x + 0.35f + 0.6f + 0.1f, s.pos.y}, {0.2f, 1.0f}, 0});
+       },
+       "too little room"},
       {"a side wall gone",
        [](LevelData& l) {
          auto tall = std::max_element(l.walls.begin(), l.walls.end(), [](auto& a, auto& b) { return a.size.y < b.size.y; });

@@ -30,7 +30,6 @@ constexpr float kBalloon = 0.8f;
 // Half the inner width of a balloon's cradle: once the balloon has gone, the cradle is the chute the
 // balls above pour through, five balls wide so they cannot lock into an arch across it.
 constexpr float kCradleHalf = 0.75f;
-constexpr float kSpikeRoom = 0.8f;  // the least gap between a spike and any wall, in ball widths 2.7
 constexpr float kCradle = 0.95f;  // height of a balloon's cradle above its pin
 constexpr float kBomb = 0.55f;
 constexpr float kPullGap = 1.8f;  // seconds between the solution's pulls
@@ -85,31 +84,6 @@ struct Builder {
     return {spots.front().x - kBall * 0.5f, spots[static_cast<std::size_t>(std::min(n, per) - 1)].x + kBall * 0.5f};
   }
 };
-
-// The corners of a box, and how far a point lies outside it (0 inside).
-std::array<glm::vec2, 4> Corners(const LevelBox& b) {
-  const float a = glm::radians(b.angle), c = std::cos(a), sn = std::sin(a);
-  std::array<glm::vec2, 4> out;
-  int k = 0;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sy : {-1.0f, 1.0f}) {
-      const glm::vec2 l{sx * b.size.x * 0.5f, sy * b.size.y * 0.5f};
-      out[static_cast<std::size_t>(k++)] = b.pos + glm::vec2(l.x * c - l.y * sn, l.x * sn + l.y * c);
-    }
-  return out;
-}
-float Outside(glm::vec2 p, const LevelBox& b) {
-  const float a = -glm::radians(b.angle), c = std::cos(a), sn = std::sin(a);
-  const glm::vec2 d = p - b.pos, l{d.x * c - d.y * sn, d.x * sn + d.y * c};
-  return glm::length(glm::max(glm::abs(l) - b.size * 0.5f, glm::vec2(0.0f)));
-}
-// The gap between two boxes that do not overlap (0 when they do).
-float Gap(const LevelBox& a, const LevelBox& b) {
-  float gap = 1e9f;
-  for (auto p : Corners(a)) gap = std::min(gap, Outside(p, b));
-  for (auto p : Corners(b)) gap = std::min(gap, Outside(p, a));
-  return gap;
-}
 
 int BallsOf(const PocketSpec& p) { return p.colored + p.grey + (p.kind == PocketSpec::Kind::Balloon ? p.balloonBalls : 0); }
 
@@ -253,11 +227,6 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
   const float rim = kCupWidth * 0.5f - kWall * 0.5f;
   b.Segment({-kSide, kFunnelTop}, {-rim, mouth + 0.1f});
   b.Segment({kSide, kFunnelTop}, {rim, mouth + 0.1f});
-  // Balls that a spike throws aside must find room to fall past it: a gap of a few balls between a
-  // spike and a wall lets a handful of them lock into an arch that nothing will move.
-  for (auto& spike : l.spikes)
-    for (auto& wall : l.walls)
-      if (Gap(spike, wall) < kSpikeRoom) fits = false;
   int collectorPin = -1;
   if (collector) {
     const float lip = kCollectorFloor + 0.35f;
@@ -395,7 +364,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   const bool collector = s.layout == LevelSpec::Layout::Collector;
   const int chambers = s.layout == LevelSpec::Layout::Column ? 1 : 2;
   s.split = 0;
-  if (has(116) && chambers == 2) s.split = std::array<float, 3>{-0.8f, 0.0f, 0.8f}[pick(0, 2)];
+  if (has(116) && chambers == 2) s.split = std::array<float, 5>{-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}[pick(0, 4)];
   s.chambers.resize(static_cast<std::size_t>(chambers));
   const int maxPockets = chambers == 1 ? (has(61) ? 4 : 3) : chambers * (collector ? 2 : deep);
   // Bombs ride at the top of a side chamber, with a door in that chamber's wall.
@@ -422,10 +391,13 @@ LevelSpec DrawSpec(int index, int attempt) {
       if (has(71) && colored && chance(0.5)) ch.push_back(balls(1));
       ch.push_back(balloon(colored, 0));
     } else {
-      // Past level 40 fewer pockets are all coloured as the levels go on: grey and mixed pockets are what
-      // makes the order matter.
-      const double allColoured = (1.0 - std::min(1.0, (level - 41) / 220.0) * 0.5) / 3.0;
-      const int kind = level < 3 ? 0 : level <= 40 ? pick(0, 2) : chance(allColoured) ? 0 : pick(1, 2);
+      // Past level 40 more and more pockets are all grey: a grey pocket must meet colour above or below
+      // it before either falls, which is what makes the order matter (coloured and mixed pockets colour
+      // themselves and go in any order).
+      const double on = std::min(1.0, (level - 41) / 220.0);
+      const double coloured = 1.0 / 3.0 - on * 0.2, grey = 1.0 / 3.0 + on * 0.4;
+      const double roll = std::uniform_real_distribution<double>(0, 1)(rng);
+      const int kind = level < 3 ? 0 : level <= 40 ? pick(0, 2) : roll < coloured ? 0 : roll < coloured + grey ? 1 : 2;
       ch.push_back(balls(kind));
     }
   }

@@ -319,7 +319,7 @@ std::string LikenessKey(LevelData l) {
 // orders that win: nothing up to level 40 and on the breathers, then rising to level 260.
 double OrderWeight(int index) {
   if (index < 40 || IsBreather(index)) return 0.0;
-  return 0.1 + 1.9 * std::min(1.0, (index - 40) / 220.0);
+  return 0.1 + 2.9 * std::min(1.0, (index - 40) / 220.0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/game/level/LevelCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "scenes/game/level/LevelPrefab.h"
 
 namespace {
+
+// The least gap between a spike and a wall, in ball widths.
+constexpr float kSpikeRoom = 2.6f;
 
 // The free board as a grid: which cells a ball's centre can reach with every pin pulled. Walls and the
 // cup are solid, and so is a designed exit's door: only an undesigned gap lets the flood off the board.
@@ -79,6 +84,30 @@ bool FloodLeaves(const LevelData& l, std::string& where) {
   return false;
 }
 
+// The corners of a box, how far a point lies outside it (0 inside), and the gap between two boxes.
+std::array<glm::vec2, 4> Corners(const LevelBox& b) {
+  const float a = glm::radians(b.angle), c = std::cos(a), s = std::sin(a);
+  std::array<glm::vec2, 4> out;
+  std::size_t k = 0;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      const glm::vec2 l{sx * b.size.x * 0.5f, sy * b.size.y * 0.5f};
+      out[k++] = b.pos + glm::vec2(l.x * c - l.y * s, l.x * s + l.y * c);
+    }
+  return out;
+}
+float Outside(glm::vec2 p, const LevelBox& b) {
+  const float a = -glm::radians(b.angle), c = std::cos(a), s = std::sin(a);
+  const glm::vec2 d = p - b.pos, l{d.x * c - d.y * s, d.x * s + d.y * c};
+  return glm::length(glm::max(glm::abs(l) - b.size * 0.5f, glm::vec2(0.0f)));
+}
+float Gap(const LevelBox& a, const LevelBox& b) {
+  float gap = 1e9f;
+  for (auto p : Corners(a)) gap = std::min(gap, Outside(p, b));
+  for (auto p : Corners(b)) gap = std::min(gap, Outside(p, a));
+  return gap;
+}
+
 }  // namespace
 
 std::string CheckLevelBuild(const LevelData& l) {
@@ -108,6 +137,11 @@ std::string CheckLevelBuild(const LevelData& l) {
       under |= std::abs(s.pos.x - b.pos.x) < b.scale + 0.1f && s.pos.y < b.pos.y && b.pos.y - s.pos.y < 2.0f;
     if (!under) return "a balloon has no spike under it";
   }
+  // Balls a spike throws aside need room to fall past it: through a gap of a couple of balls a handful
+  // of them lock into an arch that nothing moves, and the level can be neither won nor lost.
+  for (auto& s : l.spikes)
+    for (auto& w : l.walls)
+      if (Gap(s, w) < kSpikeRoom * ball) return "a spike leaves the balls too little room beside a wall";
   std::string where;
   if (FloodLeaves(l, where)) return where;
   return {};

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -68,16 +68,20 @@ TEST(LevelVerify, OrdersAreSampledEvenlyAndTheirLossesNamed) {
     if (levels[i].solution.size() >= 6) big = static_cast<int>(i) + 1;
   ASSERT_GT(big, 0) << "no level with six pins to pull";
   auto run = Levels("verify --orders --verbose --only " + std::to_string(big) + " --jobs 2");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(run.output, m, std::regex("(\\d+) of 120 orders win"))) << run.output;
-  EXPECT_GT(std::stoi(m[1]), 0) << run.output;
-  EXPECT_LT(std::stoi(m[1]), 120) << run.output;
-  // The losing orders listed start with more than one pin.
+  const auto share = run.output.find(" of 120 orders win");
+  ASSERT_NE(share, std::string::npos) << run.output;
+  const int won = std::stoi(run.output.substr(run.output.rfind(' ', share - 1) + 1));
+  EXPECT_GT(won, 0) << run.output;
+  EXPECT_LT(won, 120) << run.output;
+  // The losing orders listed ("lost: 2,1,3: why; 3,1,2: why") start with more than one pin.
   std::set<std::string> starts;
-  const std::regex start("(?:lost: |; )(\\d+),");
-  for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), start);
-       it != std::sregex_iterator(); ++it)
-    starts.insert((*it)[1]);
+  const auto lost = run.output.find("lost: ");
+  ASSERT_NE(lost, std::string::npos) << run.output;
+  std::istringstream list(run.output.substr(lost + 6, run.output.find('\n', lost) - lost - 6));
+  for (std::string order; std::getline(list, order, ';');) {
+    const auto from = order.find_first_not_of(' ');
+    starts.insert(order.substr(from, order.find(',') - from));
+  }
   EXPECT_GT(starts.size(), 1u) << run.output;
 }
 
