@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
@@ -48,9 +49,18 @@ class Behaviour : public Component {
   void InvokeRepeating(std::function<void()> fn, double first, double every);
   void CancelInvoke();
 
+  /// The per-frame callbacks, as bits: which of them a class of behaviour has of its own.
+  enum FramePass : std::uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kEveryPass = 7 };
+  template <class T>
+  static constexpr std::uint8_t FramePassesOf();
+
  private:
   // Bookkeeping of the engine's lifecycle calls: only the engine may say what has run.
   friend class Engine;
+  friend class GameObject;
+  // Read off the class by AddComponent: most behaviours (images, texts, buttons) have none of the
+  // per-frame callbacks, and the frame's passes leave them out instead of calling an empty function.
+  std::uint8_t framePasses = kEveryPass;
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not
@@ -62,3 +72,23 @@ class Behaviour : public Component {
   bool enabled_ = true;
   std::vector<Coroutine> invokes_;
 };
+
+namespace behaviour_detail {
+// True when T has no FixedUpdate (Update, LateUpdate) of its own or of a base between it and
+// Behaviour: then &T::F still names Behaviour's. One it cannot see (made private) counts as its own.
+template <class T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; };
+}  // namespace behaviour_detail
+
+template <class T>
+constexpr std::uint8_t Behaviour::FramePassesOf() {
+  std::uint8_t passes = 0;
+  if constexpr (!behaviour_detail::InheritsFixedUpdate<T>) passes |= kFixedUpdatePass;
+  if constexpr (!behaviour_detail::InheritsUpdate<T>) passes |= kUpdatePass;
+  if constexpr (!behaviour_detail::InheritsLateUpdate<T>) passes |= kLateUpdatePass;
+  return passes;
+}

@@ -20,13 +20,6 @@ void Call(const char* what, F&& f) {
   LogAndGoOn(what, f);
 }
 
-std::uint64_t ComponentStamp(const GameObject* go, std::uint64_t h) {
-  for (auto& c : go->components()) {
-    ObjectId id = c->id();
-    h = (h ^ ((std::uint64_t{id.index} << 32) | id.generation)) * 1099511628211ull;
-  }
-  return h;
-}
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -111,10 +104,10 @@ const std::vector<Behaviour*>& ContactTracker::Receivers(Collider* c) {
   const GameObject* own = c->gameObject();
   const Rigidbody* rb = c->body_ ? c->body_->rigidbody : nullptr;
   const GameObject* bodyObject = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
-  std::uint64_t stamp = ComponentStamp(own, 1469598103934665603ull);
-  if (bodyObject) stamp = ComponentStamp(bodyObject, stamp ^ 0x9e3779b97f4a7c15ull);
-  if (stamp != c->receiversStamp_) {
+  const std::uint64_t stamp = own->componentsStamp(), bodyStamp = bodyObject ? bodyObject->componentsStamp() : 0;
+  if (stamp != c->receiversStamp_ || bodyStamp != c->receiversBodyStamp_) {
     c->receiversStamp_ = stamp;
+    c->receiversBodyStamp_ = bodyStamp;
     c->receivers_.clear();
     for (auto& comp : own->components())
       if (auto* b = comp->AsBehaviour()) c->receivers_.push_back(b);
