@@ -9,6 +9,7 @@
 #include "game/rewards/WalletTranscationManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/BannerClearance.h"
 #include "scenes/game/HistoryPager.h"
 #include "scenes/game/RewardScreens.h"
 
@@ -68,13 +69,13 @@ GameObject* HistoryRow(Transform* parent) {
 void BuildLockScreen(Transform* page, WalletManager_Ovaro* wallet) {
   Ref<WalletManager_Ovaro> w(wallet);
   auto* screen = MakeFullScreen("lockScreen", page, kShade);
-  auto* panel = MakePanel("lockObj", screen->transform(), {0, 0}, {560, 460}, kPanel, 40);
-  Padlock(panel->transform(), {0, 120});
-  auto* text = MakeLabel("Text", panel->transform(), {0, -40}, {500, 120},
-                         "Collect 25000 coins to unlock sending, deposits and withdrawals.", 28, kInk, false);
-  (void)text;
-  wallet->titleObj = MakeLabel("titleObj", screen->transform(), {0, 290}, {500, 70}, "Wallet Locked", 46, kWhite, true)->gameObject();
-  wallet->closeBtnObj = MakeButton("closeBtnObj", screen->transform(), {0, -170}, {240, 84}, kBlue, "Close", [w] {
+  // The title sits in the notice's own panel: over the shade it would cross the balance card behind it.
+  auto* panel = MakePanel("lockObj", screen->transform(), {0, 0}, {560, 560}, kPanel, 40);
+  wallet->titleObj = MakeLabel("titleObj", panel->transform(), {0, 222}, {500, 70}, "Wallet Locked", 44, kInk, true)->gameObject();
+  Padlock(panel->transform(), {0, 100});
+  MakeLabel("Text", panel->transform(), {0, -48}, {500, 120}, "Collect 25000 coins to unlock sending, deposits and withdrawals.", 28,
+            kInk, false);
+  wallet->closeBtnObj = MakeButton("closeBtnObj", screen->transform(), {0, -200}, {240, 84}, kBlue, "Close", [w] {
     if (w) w->CloseLockScreen();
   });
   wallet->lockObj = panel;
@@ -180,6 +181,9 @@ void BuildHistoryList(Transform* window, WalletManager_Ovaro* wallet) {
 void BuildWalletScreen(Transform* canvas, GameManager* gm) {
   auto* screen = MakeFullScreen("walletScreen", canvas, kShade);
   auto* window = MakePanel("Window", screen->transform(), {0, -40}, {660, 1080}, kPanel, 44);
+  // The page reaches nearly to the bottom edge: while an ad banner shows there, the page (and its Back
+  // button) moves up over it.
+  window->AddComponent<BannerClearance>()->canvas = canvas->gameObject()->GetComponent<Canvas>();
   Transform* w = window->transform();
   MakeLabel("Title", w, {0, 480}, {600, 80}, "Wallet", 52, kInk, true);
   // Built hidden: the wallet's start-up (address, sub-screens) runs when it first slides in.

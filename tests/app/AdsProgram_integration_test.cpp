@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/StoredPrefs.h"
 #include "tools/devbackend/DevBackendProcess.h"
 
 // The game program with the stand-in backend switching the ads on (ad type "1"): level 21 is a hard
@@ -55,12 +56,6 @@ class AdsProgram : public testing::Test {
       if (e["event"] == event && e["params"].contains(key) && e["params"][key] == value) ++n;
     return n;
   }
-  static int StoredLevel(const std::filesystem::path& dir) {
-    EXPECT_TRUE(PlayerPrefs::Open(dir));
-    const int level = PlayerPrefs::GetInt("GameLevel", -1);
-    PlayerPrefs::Close();
-    return level;
-  }
 
   TempFolder folder;
   DevBackendProcess backend;
@@ -79,7 +74,7 @@ TEST_F(AdsProgram, LoadingEndsOnAnAppOpenAdAndSkipLevelPaysTheNextLevelAfterARew
   EXPECT_GE(Count(run, "GoogleAds", "RewadImpressionCount", "Click"), 1);
   EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Skip_Level"), 1);
   EXPECT_EQ(Count(run, "Level_Failed", "Skip_Level", true), 1);
-  EXPECT_EQ(StoredLevel(folder.path()), 21);
+  EXPECT_EQ(StoredInt(folder.path(), "GameLevel"), 21);
 }
 
 TEST_F(AdsProgram, AddSecondsRestartsTheHardLevelWithTwoMoreSeconds) {
@@ -89,7 +84,7 @@ TEST_F(AdsProgram, AddSecondsRestartsTheHardLevelWithTwoMoreSeconds) {
   EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Add_Level_Seconds"), 1);
   EXPECT_EQ(Count(run, "Level_Failed", "Add_More_Seconds", true), 1);
   EXPECT_EQ(Count(run, "Level_Failed", "LevelTime_Seconds", 12), 1) << "the retried level had 10 + 2 seconds";
-  EXPECT_EQ(StoredLevel(folder.path()), 20);
+  EXPECT_EQ(StoredInt(folder.path(), "GameLevel"), 20);
 }
 
 TEST_F(AdsProgram, WithNoFillAnywhereTheNoAdWindowShowsAndNothingIsPaid) {
@@ -99,5 +94,5 @@ TEST_F(AdsProgram, WithNoFillAnywhereTheNoAdWindowShowsAndNothingIsPaid) {
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_GE(Count(run, "GoogleAds", "RewadLoadFail", "Click"), 1);
   EXPECT_EQ(Count(run, "RewardAds_Watch", "Placement", "Skip_Level"), 0);
-  EXPECT_EQ(StoredLevel(folder.path()), 20);
+  EXPECT_EQ(StoredInt(folder.path(), "GameLevel"), 20);
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/StoredPrefs.h"
 #include "tools/devbackend/DevBackendProcess.h"
 
 // The game program with the stand-in backend answering ad type "3" (Audience Network, then Yandex) and
@@ -58,12 +59,6 @@ class YandexProgram : public testing::Test {
     for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
     return n;
   }
-  static int StoredLevel(const std::filesystem::path& dir) {
-    EXPECT_TRUE(PlayerPrefs::Open(dir));
-    const int level = PlayerPrefs::GetInt("GameLevel", -1);
-    PlayerPrefs::Close();
-    return level;
-  }
 
   TempFolder folder;
   std::filesystem::path documents;
@@ -91,7 +86,7 @@ TEST_F(YandexProgram, ServesEveryKindAfterAudienceNetworkAndShowsAnAppOpenAdOnRe
   EXPECT_GE(Count(log, "Interstitial is requested"), 1) << "Audience Network handed the interstitial over";
   EXPECT_GE(Count(log, "Rewarded Ad is requested"), 1) << "Audience Network handed the rewarded ad over";
   EXPECT_EQ(Count(log, "HandleRewarded event received: amout = "), 1);
-  EXPECT_EQ(StoredLevel(folder.path()), 21) << "the skip was paid";
+  EXPECT_EQ(StoredInt(folder.path(), "GameLevel"), 21) << "the skip was paid";
   EXPECT_GE(Count(log, "Banner is requested"), 1) << "the Audience Network banner failed";
   // Shown: the app-open ad at the end of loading, the interstitial, the rewarded ad, the app-open on return.
   EXPECT_GE(Count(log, "HandleAdShown event received"), 4) << log;

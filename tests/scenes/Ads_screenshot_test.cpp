@@ -7,6 +7,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
@@ -17,17 +19,6 @@
 
 // The game scene in a window with the simulated network's banner along the bottom and then an
 // interstitial over everything, as a player sees them.
-namespace {
-std::string Shoot(SdlWindow& window, const std::string& name) {
-  auto dir = std::filesystem::path(OVARO_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(dir);
-  auto path = (dir / name).string();
-  auto saved = window.SaveScreenshot(path);
-  EXPECT_TRUE(saved.ok()) << saved.error();
-  return path;
-}
-}  // namespace
-
 TEST(AdsScreenshot, TheBannerSitsUnderTheButtonsAndAnInterstitialCoversTheGame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
   TestWorld w;
@@ -54,7 +45,7 @@ TEST(AdsScreenshot, TheBannerSitsUnderTheButtonsAndAnInterstitialCoversTheGame) 
   const float bannerTop = SimulatedAdNetwork::Current().BannerTop();
   ASSERT_GT(bannerTop, 50.0f);
   {
-    Png png(Shoot(*window, "ad_banner.png"));
+    Png png(ShootWindow(*window, "ad_banner.png"));
     ASSERT_NE(png.s, nullptr);
     const int strip = Screen::height - static_cast<int>(bannerTop * 0.3f);
     EXPECT_TRUE(Near(png.At(420, strip), 247, 247, 250)) << "banner strip";
@@ -66,13 +57,22 @@ TEST(AdsScreenshot, TheBannerSitsUnderTheButtonsAndAnInterstitialCoversTheGame) 
   EXPECT_GE(side->WorldRect().y, bannerTop);
   const glm::vec3 boardBottom = Camera::main()->WorldToScreenPoint({0, kBoardArea.min.y, 0});
   EXPECT_GT(boardBottom.y, side->WorldRect().max().y);
+  // So does the wallet's full-height page, Back button and all, and it goes back down when closed.
+  ads.WalletShow = "true";
+  UiSystem::Click(GameObject::Find("walletBtn")->GetComponent<Button>());
+  w.Step(1.0);
+  auto* back = static_cast<RectTransform*>(GameObject::Find("walletBackBtn")->transform());
+  EXPECT_GE(back->WorldRect().y, bannerTop);
+  ShootWindow(*window, "ad_banner_wallet.png");
+  UiSystem::Click(back->GetComponent<Button>());
+  w.Step(1.0);
 
   // The interstitial covers the whole screen: its dark backdrop in the corners, the header's blue.
   ads.ConfirmInter();
   w.Frames(2);
   ASSERT_TRUE(SimulatedAdNetwork::Current().fullScreenShowing());
   {
-    Png png(Shoot(*window, "ad_interstitial.png"));
+    Png png(ShootWindow(*window, "ad_interstitial.png"));
     ASSERT_NE(png.s, nullptr);
     EXPECT_TRUE(Near(png.At(5, 5), 13, 15, 23, 8)) << "backdrop";
     EXPECT_TRUE(Near(png.At(5, Screen::height - 5), 13, 15, 23, 8)) << "the banner is under the ad too";

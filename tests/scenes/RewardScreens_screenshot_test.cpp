@@ -16,14 +16,6 @@
 // has slid away.
 namespace {
 
-std::string Shoot(SdlWindow& window, const std::string& name) {
-  auto dir = std::filesystem::path(OVARO_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(dir);
-  auto path = (dir / name).string();
-  auto saved = window.SaveScreenshot(path);
-  EXPECT_TRUE(saved.ok()) << saved.error();
-  return path;
-}
 
 /// The pixel under a point of the 720 x 1280 canvas (y up from the centre).
 SDL_Color AtCanvas(const Png& png, float x, float y) {
@@ -50,7 +42,7 @@ TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) 
   gm.ShowGiftScreen();
   w.Step(1.0);
   {
-    Png png(Shoot(*window, "gift_screen.png"));
+    Png png(ShootWindow(*window, "gift_screen.png"));
     ASSERT_NE(png.s, nullptr);
     EXPECT_TRUE(Near(AtCanvas(png, -200, 400), 194, 41, 92)) << "the ribbon";  // ui_palette::kPink
     EXPECT_TRUE(Near(AtCanvas(png, -150, -225), 26, 128, 54)) << "the Open Gift button";  // ui_palette::kGreen
@@ -61,7 +53,7 @@ TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) 
   gm.showWallet();
   w.Step(0.7);
   {
-    Png png(Shoot(*window, "wallet_screen.png"));
+    Png png(ShootWindow(*window, "wallet_screen.png"));
     ASSERT_NE(png.s, nullptr);
     EXPECT_TRUE(Near(AtCanvas(png, -310, 200), 250, 237, 214)) << "the wallet's page";
     EXPECT_TRUE(Near(AtCanvas(png, 0, 380), 102, 82, 158)) << "the balance card";
@@ -69,13 +61,13 @@ TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) 
   // Slid out to the right, the wallet is put away: the right edge shows the game, not a strip of shade.
   auto brightness = [](SDL_Color c) { return c.r + c.g + c.b; };
   {
-    Png open(Shoot(*window, "wallet_open_edge.png"));
+    Png open(ShootWindow(*window, "wallet_open_edge.png"));
     EXPECT_LT(brightness(AtCanvas(open, 355, 0)), 400) << "shaded while the wallet is open";
   }
   gm.walletScreen->GetComponent<WalletManager_Ovaro>()->backButton();
   w.Step(0.7);
   {
-    Png closed(Shoot(*window, "wallet_closed.png"));
+    Png closed(ShootWindow(*window, "wallet_closed.png"));
     ASSERT_NE(closed.s, nullptr);
     EXPECT_GT(brightness(AtCanvas(closed, 355, 0)), 500) << "the game's sky at the right edge";
   }
