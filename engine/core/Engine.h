@@ -161,7 +161,8 @@ class Engine {
   void DoSceneLoad(int buildIndex);
   /// Destroys every root object now (but the persistent ones, when asked), and what their OnDestroy makes.
   void DestroyRoots(bool keepPersistent);
-  /// Calls `f` for each live behaviour whose class has one of `passes` (Behaviour::FramePass bits).
+  /// Calls `f` for each live behaviour whose class has one of `passes` (Behaviour::Callback bits;
+  /// kEveryCallback: every live behaviour).
   template <class F>
   void ForEachBehaviour(std::uint8_t passes, F&& f);
   template <class F>
@@ -182,7 +183,7 @@ class Engine {
   struct BehaviourEntry {
     Ref<Behaviour> behaviour;
     bool live = false;
-    std::uint8_t passes = Behaviour::kEveryPass;  // the behaviour's framePasses
+    std::uint8_t passes = Behaviour::kFramePasses;  // the frame callbacks the behaviour's class has
   };
   std::vector<BehaviourEntry> behaviours_;
   void RefreshLive(Behaviour* b);
@@ -190,7 +191,7 @@ class Engine {
   /// as of liveListsVersion_; liveVersion_ counts every change of a live flag or of the positions.
   std::array<std::vector<std::uint32_t>, 4> liveLists_;
   static constexpr std::size_t PassList(std::uint8_t passes) {
-    return passes == Behaviour::kFixedUpdatePass ? 0 : passes == Behaviour::kUpdatePass ? 1 : passes == Behaviour::kLateUpdatePass ? 2 : 3;
+    return passes == Behaviour::kFixedUpdate ? 0 : passes == Behaviour::kUpdate ? 1 : passes == Behaviour::kLateUpdate ? 2 : 3;
   }
   std::uint64_t liveVersion_ = 0, liveListsVersion_ = ~std::uint64_t{0};
   std::uint64_t destroyedSeen_ = 0;

@@ -52,7 +52,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    if constexpr (std::is_base_of_v<Behaviour, T>) raw->Behaviour::framePasses = Behaviour::FramePassesOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->Behaviour::ownCallbacks = Behaviour::CallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }

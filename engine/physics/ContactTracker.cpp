@@ -126,6 +126,7 @@ void ContactTracker::SendTrigger(const Pair& p, bool enter) {
     // A copy: a handler may add components, which changes the cached list.
     std::vector<Behaviour*> receivers = Receivers(self);
     for (Behaviour* r : receivers) {
+      if (!r->HasOwn(enter ? Behaviour::kTriggerEnter : Behaviour::kTriggerExit)) continue;
       if (enter)
         Call("OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
       else
@@ -139,7 +140,9 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
   const std::vector<Behaviour*>& cached = Receivers(self);
-  if (cached.empty()) return true;
+  // Most sides (a wall, a pin) have no behaviour that listens: nothing to build.
+  const Behaviour::Callback callback = enter ? Behaviour::kCollisionEnter : Behaviour::kCollisionStay;
+  if (std::none_of(cached.begin(), cached.end(), [callback](const Behaviour* r) { return r->HasOwn(callback); })) return true;
   // A copy when there are several: a handler may add components, which changes the cached list. The
   // copy reuses a spare buffer, so a step's thousands of contacts allocate nothing.
   std::vector<Behaviour*> receivers;
@@ -173,6 +176,7 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
     cp.otherCollider = other;
   }
   for (Behaviour* r : *list) {
+    if (!r->HasOwn(callback)) continue;
     if (enter)
       Call("OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
     else

@@ -210,6 +210,12 @@ class PrivateUpdate : public Behaviour {
     if (g_journal) g_journal->push_back(name() + ":Update");
   }
 };
+class PauseOnly : public Behaviour {
+ public:
+  void OnApplicationPause(bool paused) override {
+    if (g_journal) g_journal->push_back(name() + (paused ? ":Pause" : ":Resume"));
+  }
+};
 class Switcher : public Behaviour {
  public:
   void Update() override {
@@ -245,6 +251,13 @@ TEST_F(LifecycleTest, EveryFramePassReachesTheCallbacksAClassHasAndFollowsChange
   switcher->hide = nullptr;
   engine.Frame(1 / 60.f);
   EXPECT_EQ(journal, (Lines{"private:Update", "switch:Update", "hidden:Update", "leaf:LateUpdate"}));
+
+  // Pause and focus reach every live behaviour, one with no frame callback too.
+  GameObject::Create("paused")->AddComponent<PauseOnly>();
+  engine.Frame(1 / 60.f);
+  journal.clear();
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(journal, (Lines{"paused:Pause"}));
 }
 
 TEST(TransformTest, WorldPoseAcrossParentsAndReparenting) {
