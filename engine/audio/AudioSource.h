@@ -10,7 +10,7 @@
 
 class AudioClip;
 
-class AudioSource : public Behaviour {
+class AudioSource final : public Behaviour {
  public:
   std::shared_ptr<AudioClip> clip;
   bool playOnAwake = false;

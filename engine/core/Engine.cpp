@@ -12,8 +12,8 @@ Engine* g_engine = nullptr;
 // Like Guard, without a std::function on the per-frame path: a module's failure is logged and the frame
 // goes on, as for any callback.
 template <class F>
-void GuardModule(const char* what, F&& f) {
-  LogAndGoOn(std::string("engine: ") + what, f);
+void GuardModule(std::string_view what, F&& f) {
+  LogAndGoOn(what, f);
 }
 }
 
@@ -71,7 +71,7 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
 void Engine::OnBehaviourAdded(Behaviour* b) {
   b->addedOrder = ++behavioursAdded_;
   b->engineIndex = static_cast<std::uint32_t>(behaviours_.size());
-  behaviours_.push_back({Ref<Behaviour>(b), false});
+  behaviours_.push_back({Ref<Behaviour>(b), false, static_cast<std::uint8_t>(b->ownCallbacks & Behaviour::kFramePasses)});
   if (building())
     pendingActivation_.emplace_back(b);
   else if (b->gameObject()->activeInHierarchy())
@@ -111,8 +111,12 @@ void Engine::Activate(Behaviour* b) {
 }
 
 void Engine::RefreshLive(Behaviour* b) {
-  if (b->engineIndex < behaviours_.size() && behaviours_[b->engineIndex].behaviour.id() == b->id())
-    behaviours_[b->engineIndex].live = b->started && b->enabledCalled;
+  if (b->engineIndex < behaviours_.size() && behaviours_[b->engineIndex].behaviour.id() == b->id()) {
+    bool& live = behaviours_[b->engineIndex].live;
+    const bool now = b->started && b->enabledCalled;
+    if (live != now) ++liveVersion_;
+    live = now;
+  }
 }
 
 void Engine::Deactivate(Behaviour* b) {
@@ -256,7 +260,8 @@ void Engine::DestroyNow(GameObject* go) {
     // An OnDestroy further up may have started a task on a behaviour already passed: end it too.
     for (auto& comp : g->components_)
       if (comp->AsBehaviour()) scheduler_.StopOwner(comp->id());
-    RemoveRoot(g);
+    // Only an object without a parent can be a root (one an OnDestroy moved to the top level).
+    if (!g->transform()->parent()) RemoveRoot(g);
     objects_.erase(g);  // deletes it and its components
   }
 }
@@ -305,7 +310,7 @@ void Engine::DestroyRoots(bool keepPersistent) {
 }
 
 void Engine::DoSceneLoad(int buildIndex) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloading", [&] { s->OnSceneUnloading(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneUnloading", [&] { s->OnSceneUnloading(); });
   DestroyRoots(true);
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
   activeScene_ = buildIndex;
@@ -314,7 +319,7 @@ void Engine::DoSceneLoad(int buildIndex) {
     BuildScope scope(*this);
     Guard("scene", [&] { scenes_.at(buildIndex).build(); });
   }
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneLoaded", [&] { s->OnSceneLoaded(buildIndex); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneLoaded", [&] { s->OnSceneLoaded(buildIndex); });
   Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
 }
 
@@ -339,15 +344,40 @@ std::shared_ptr<const std::vector<EngineSystem*>> Engine::SystemsSnapshot() cons
 }
 
 template <class F>
-void Engine::ForEachBehaviour(F&& f) {
+void Engine::ForEachBehaviour(std::uint8_t passes, F&& f) {
   // A snapshot of the count: behaviours made during this pass wait for the next frame.
-  std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    if (!behaviours_[i].live) continue;
-    Behaviour* b = behaviours_[i].behaviour.get();
-    if (!b || !b->started || !b->enabled()) continue;
+  const std::size_t n = behaviours_.size();
+  auto visit = [&](std::size_t i) {
+    const BehaviourEntry& e = behaviours_[i];
+    if (!e.live || !(e.passes & passes || passes == Behaviour::kEveryCallback)) return;
+    Behaviour* b = e.behaviour.get();
+    if (!b || !b->started || !b->enabled()) return;
     const GameObject* go = b->gameObject();
     if (go && go->activeInHierarchy() && !go->destroying()) f(b);
+  };
+  // Most behaviours of a scene are not live (hidden screens) or have nothing to do in this pass
+  // (images, texts, buttons): the pass walks the positions of the rest, listed again only after a change.
+  std::vector<std::uint32_t>& list = liveLists_[PassList(passes)];
+  if (liveListsVersion_ != liveVersion_) {
+    for (std::size_t k = 0; k < liveLists_.size(); ++k) {
+      // The last list is every live behaviour (pause and focus reach them all).
+      const std::uint8_t mask = k < 3 ? static_cast<std::uint8_t>(1u << k) : std::uint8_t{0};
+      liveLists_[k].clear();
+      for (std::size_t i = 0; i < n; ++i)
+        if (behaviours_[i].live && (mask == 0 || (behaviours_[i].passes & mask))) liveLists_[k].push_back(static_cast<std::uint32_t>(i));
+    }
+    liveListsVersion_ = liveVersion_;
+  }
+  const std::uint64_t version = liveVersion_;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const std::size_t i = list[k];
+    visit(i);
+    if (liveVersion_ != version) {
+      // A callback made a behaviour live or not: the rest of the pass reads the flags themselves, as
+      // a walk of the whole list would.
+      for (std::size_t j = i + 1; j < n && j < behaviours_.size(); ++j) visit(j);
+      return;
+    }
   }
 }
 
@@ -385,7 +415,7 @@ void Engine::Frame(float realDelta) {
   ++Time::frameCount;
 
   // 1. input, requests
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("EarlyFrame", [&] { s->EarlyFrame(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: EarlyFrame", [&] { s->EarlyFrame(); });
 
   // 2. physics in fixed steps of game time
   StartPending();
@@ -395,27 +425,27 @@ void Engine::Frame(float realDelta) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachBehaviour([](Behaviour* b) { LogAndGoOn("FixedUpdate", [&] { b->FixedUpdate(); }); });
-    for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
+    ForEachBehaviour(Behaviour::kFixedUpdate, [](Behaviour* b) { LogAndGoOn("FixedUpdate", [&] { b->FixedUpdate(); }); });
+    for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
   }
 
   // 3. pointer
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("Pointer", [&] { s->Pointer(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: Pointer", [&] { s->Pointer(); });
 
   // 4. start, update
   StartPending();
-  ForEachBehaviour([](Behaviour* b) { LogAndGoOn("Update", [&] { b->Update(); }); });
+  ForEachBehaviour(Behaviour::kUpdate, [](Behaviour* b) { LogAndGoOn("Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("BeforeTasks", [&] { s->BeforeTasks(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: BeforeTasks", [&] { s->BeforeTasks(); });
   scheduler_.ResumeDue();
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("AfterTasks", [&] { s->AfterTasks(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: AfterTasks", [&] { s->AfterTasks(); });
 
   // 6. late update, draw
-  ForEachBehaviour([](Behaviour* b) { LogAndGoOn("LateUpdate", [&] { b->LateUpdate(); }); });
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("Render", [&] { s->Render(); });
+  ForEachBehaviour(Behaviour::kLateUpdate, [](Behaviour* b) { LogAndGoOn("LateUpdate", [&] { b->LateUpdate(); }); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: Render", [&] { s->Render(); });
 
   // 7. end of frame
   EndOfFrame();
@@ -423,9 +453,17 @@ void Engine::Frame(float realDelta) {
 
 void Engine::EndOfFrame() {
   FlushDestroyed();
-  std::erase_if(behaviours_, [](const BehaviourEntry& e) { return !e.behaviour; });
-  for (std::size_t i = 0; i < behaviours_.size(); ++i)
-    behaviours_[i].behaviour->engineIndex = static_cast<std::uint32_t>(i);
+  // Only a frame in which something was destroyed can have left gaps in the list.
+  if (Object::DestroyedCount() != destroyedSeen_) {
+    destroyedSeen_ = Object::DestroyedCount();
+    const std::size_t before = behaviours_.size();
+    std::erase_if(behaviours_, [](const BehaviourEntry& e) { return !e.behaviour; });
+    if (behaviours_.size() != before) {
+      for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i].behaviour->engineIndex = static_cast<std::uint32_t>(i);
+      ++liveVersion_;  // the positions moved
+    }
+  }
   if (pendingScene_ >= 0) {
     int index = pendingScene_;
     pendingScene_ = -1;
@@ -446,12 +484,12 @@ void Engine::RunFrames(int count, float frameDelta) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnApplicationPause", [&] { s->OnApplicationPause(paused); });
-  ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnApplicationPause", [&] { s->OnApplicationPause(paused); });
+  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
-  ForEachBehaviour([&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
 }
 
 void Engine::SetApplicationInBackground(bool background) {

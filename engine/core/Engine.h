@@ -12,6 +12,7 @@
 //
 // Game-time frame length is min(real, 1/3 s) * Time::timeScale; headless runs pass a fixed 1/60 s.
 // An exception escaping a callback is logged and ends only that callback.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,8 +163,10 @@ class Engine {
   void DoSceneLoad(int buildIndex);
   /// Destroys every root object now (but the persistent ones, when asked), and what their OnDestroy makes.
   void DestroyRoots(bool keepPersistent);
+  /// Calls `f` for each live behaviour whose class has one of `passes` (Behaviour::Callback bits;
+  /// kEveryCallback: every live behaviour).
   template <class F>
-  void ForEachBehaviour(F&& f);
+  void ForEachBehaviour(std::uint8_t passes, F&& f);
   template <class F>
   static void VisitTree(GameObject* go, F& fn) {
     fn(go);
@@ -182,9 +185,18 @@ class Engine {
   struct BehaviourEntry {
     Ref<Behaviour> behaviour;
     bool live = false;
+    std::uint8_t passes = Behaviour::kFramePasses;  // the frame callbacks the behaviour's class has
   };
   std::vector<BehaviourEntry> behaviours_;
   void RefreshLive(Behaviour* b);
+  /// Positions in behaviours_ of the live entries of FixedUpdate, Update, LateUpdate and of any pass,
+  /// as of liveListsVersion_; liveVersion_ counts every change of a live flag or of the positions.
+  std::array<std::vector<std::uint32_t>, 4> liveLists_;
+  static constexpr std::size_t PassList(std::uint8_t passes) {
+    return passes == Behaviour::kFixedUpdate ? 0 : passes == Behaviour::kUpdate ? 1 : passes == Behaviour::kLateUpdate ? 2 : 3;
+  }
+  std::uint64_t liveVersion_ = 0, liveListsVersion_ = ~std::uint64_t{0};
+  std::uint64_t destroyedSeen_ = 0;
   /// Behaviours enabled on an active object and not started yet: StartPending looks only at these.
   struct StartEntry {
     Ref<Behaviour> behaviour;

@@ -22,6 +22,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> t, Transform* paren
   transform_ = t.get();
   t->gameObject_ = this;
   components_.push_back(std::move(t));
+  ComponentsChanged();
   if (parent) {
     transform_->parent_ = parent;
     parent->children_.push_back(transform_);
@@ -94,6 +95,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   raw->OnAttached();
   if (auto* b = raw->AsBehaviour()) Engine::Current().OnBehaviourAdded(b);
 }
@@ -101,6 +103,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::RemoveComponent(Component* c) {
   auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
   if (it != components_.end()) components_.erase(it);
+  ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+  static std::uint64_t stamps = 0;
+  componentsStamp_ = ++stamps;
 }
 
 int GameObject::RootSiblingIndex() const {

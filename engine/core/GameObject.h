@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named scene object with a tag, a layer, an active flag, its components and (through
 // its Transform) ordered children. Objects are owned by the Engine; hold Ref<GameObject> to keep one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -51,6 +52,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->Behaviour::ownCallbacks = Behaviour::CallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -105,6 +107,9 @@ class GameObject : public Object {
     return nullptr;
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept { return components_; }
+  /// Changes whenever a component is added or removed, and no two objects' lists ever share one: a
+  /// list read while the stamp was X is the same list while it is still X.
+  [[nodiscard]] std::uint64_t componentsStamp() const noexcept { return componentsStamp_; }
 
  private:
   friend class Engine;
@@ -128,6 +133,8 @@ class GameObject : public Object {
   }
 
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsStamp_ = 0;
+  void ComponentsChanged();
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

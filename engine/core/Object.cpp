@@ -20,4 +20,5 @@ Object::~Object() {
   slot.object = nullptr;
   ++slot.generation;
   registry_.free.push_back(id_.index);
+  ++registry_.destroyed;
 }

@@ -26,6 +26,9 @@ class Object {
   /// Looks an id up; nullptr once the object has been destroyed (or for the empty id). Inline: every
   /// Ref dereference comes here, hundreds of thousands of times a second.
   static Object* Resolve(ObjectId id) noexcept;
+  /// How many objects have been destroyed since the start: unchanged means every id seen before still
+  /// resolves as it did.
+  static std::uint64_t DestroyedCount() noexcept;
 
  private:
   struct Slot {
@@ -37,11 +40,14 @@ class Object {
   struct Registry {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> free;
+    std::uint64_t destroyed;  // zero: the registry is value-initialised
   };
   static constinit inline Registry registry_{};
 
   ObjectId id_;
 };
+
+inline std::uint64_t Object::DestroyedCount() noexcept { return registry_.destroyed; }
 
 inline Object* Object::Resolve(ObjectId id) noexcept {
   if (id.index == 0 || id.index >= registry_.slots.size()) return nullptr;

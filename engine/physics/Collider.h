@@ -63,7 +63,8 @@ class Collider : public Component {
   bool isTrigger_ = false;
   bool enabled_ = true;
   bool dirty_ = false;
-  // Behaviours told about this collider's events, and a stamp of the component lists they came from.
+  // Behaviours told about this collider's events, and the stamps of the component lists they came
+  // from (its own object's, its body's object's when that is another; 0 for none).
   std::vector<Behaviour*> receivers_;
-  std::uint64_t receiversStamp_ = ~std::uint64_t{0};
+  std::uint64_t receiversStamp_ = 0, receiversBodyStamp_ = 0;
 };

@@ -20,13 +20,6 @@ void Call(const char* what, F&& f) {
   LogAndGoOn(what, f);
 }
 
-std::uint64_t ComponentStamp(const GameObject* go, std::uint64_t h) {
-  for (auto& c : go->components()) {
-    ObjectId id = c->id();
-    h = (h ^ ((std::uint64_t{id.index} << 32) | id.generation)) * 1099511628211ull;
-  }
-  return h;
-}
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -111,10 +104,10 @@ const std::vector<Behaviour*>& ContactTracker::Receivers(Collider* c) {
   const GameObject* own = c->gameObject();
   const Rigidbody* rb = c->body_ ? c->body_->rigidbody : nullptr;
   const GameObject* bodyObject = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
-  std::uint64_t stamp = ComponentStamp(own, 1469598103934665603ull);
-  if (bodyObject) stamp = ComponentStamp(bodyObject, stamp ^ 0x9e3779b97f4a7c15ull);
-  if (stamp != c->receiversStamp_) {
+  const std::uint64_t stamp = own->componentsStamp(), bodyStamp = bodyObject ? bodyObject->componentsStamp() : 0;
+  if (stamp != c->receiversStamp_ || bodyStamp != c->receiversBodyStamp_) {
     c->receiversStamp_ = stamp;
+    c->receiversBodyStamp_ = bodyStamp;
     c->receivers_.clear();
     for (auto& comp : own->components())
       if (auto* b = comp->AsBehaviour()) c->receivers_.push_back(b);
@@ -133,6 +126,7 @@ void ContactTracker::SendTrigger(const Pair& p, bool enter) {
     // A copy: a handler may add components, which changes the cached list.
     std::vector<Behaviour*> receivers = Receivers(self);
     for (Behaviour* r : receivers) {
+      if (!r->HasOwn(enter ? Behaviour::kTriggerEnter : Behaviour::kTriggerExit)) continue;
       if (enter)
         Call("OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
       else
@@ -146,7 +140,9 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
   const std::vector<Behaviour*>& cached = Receivers(self);
-  if (cached.empty()) return true;
+  // Most sides (a wall, a pin) have no behaviour that listens: nothing to build.
+  const Behaviour::Callback callback = enter ? Behaviour::kCollisionEnter : Behaviour::kCollisionStay;
+  if (std::none_of(cached.begin(), cached.end(), [callback](const Behaviour* r) { return r->HasOwn(callback); })) return true;
   // A copy when there are several: a handler may add components, which changes the cached list. The
   // copy reuses a spare buffer, so a step's thousands of contacts allocate nothing.
   std::vector<Behaviour*> receivers;
@@ -180,6 +176,7 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
     cp.otherCollider = other;
   }
   for (Behaviour* r : *list) {
+    if (!r->HasOwn(callback)) continue;
     if (enter)
       Call("OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
     else

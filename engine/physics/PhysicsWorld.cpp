@@ -71,6 +71,56 @@ float DampingFor(float drag) {
 
 btTransform MakeTransform(const glm::vec3& p, const glm::quat& q) { return btTransform(ToBt(q), ToBt(p)); }
 
+// World poses read by one pass over the bodies, each parent's worked out once instead of once per body
+// below it. The products are Transform's own, in its order, so every pose is the same to the bit (the
+// levels fall the same way). Valid while no transform moves: cleared at the start of each pass.
+class PassPoses {
+ public:
+  void Clear() { poses_.clear(); }
+  glm::vec3 Position(const Transform* t) {
+    const Transform* p = t->parent();
+    return p ? glm::vec3(poses_[Of(p)].matrix * glm::vec4(t->localPosition, 1.0f)) : t->localPosition;
+  }
+  glm::quat Rotation(const Transform* t) {
+    const Transform* p = t->parent();
+    return p ? poses_[Of(p)].rotation * t->localRotation : t->localRotation;
+  }
+  glm::vec3 LossyScale(const Transform* t) {
+    const Transform* p = t->parent();
+    return p ? poses_[Of(p)].scale * t->localScale : t->localScale;
+  }
+  glm::vec3 TransformPoint(const Transform* t, const glm::vec3& local) {
+    return glm::vec3(poses_[Of(t)].matrix * glm::vec4(local, 1.0f));
+  }
+
+ private:
+  struct Pose {
+    const Transform* transform;
+    glm::mat4 matrix;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+  static glm::mat4 LocalMatrix(const Transform* t) {
+    return glm::translate(glm::mat4(1.0f), t->localPosition) * glm::mat4_cast(t->localRotation) *
+           glm::scale(glm::mat4(1.0f), t->localScale);
+  }
+  std::size_t Of(const Transform* t) {
+    // A level's bodies hang from a handful of holders, mostly the one the previous body hung from.
+    for (std::size_t i = poses_.size(); i-- > 0;)
+      if (poses_[i].transform == t) return i;
+    Pose pose{t, LocalMatrix(t), t->localRotation, t->localScale};
+    if (const Transform* p = t->parent()) {
+      const Pose& up = poses_[Of(p)];
+      pose.matrix = up.matrix * pose.matrix;
+      pose.rotation = up.rotation * t->localRotation;
+      pose.scale = up.scale * t->localScale;
+    }
+    poses_.push_back(pose);
+    return poses_.size() - 1;
+  }
+  std::vector<Pose> poses_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -85,6 +135,7 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   ContactTracker contacts;
+  PassPoses poses;
 
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
   std::vector<Collider*> dirtyColliders;
@@ -382,10 +433,11 @@ struct PhysicsWorld::Impl {
 
   // Scale and layer changes made by code since the body was built (a swelling bomb, say).
   void CheckScales() {
+    poses.Clear();
     for (auto& b : bodies) {
       if (b->layer != b->transform->gameObject()->layer) b->shapeDirty = true;
       for (Collider* c : b->colliders)
-        if (c->transform()->lossyScale() != c->builtScale_) {
+        if (poses.LossyScale(c->transform()) != c->builtScale_) {
           b->shapeDirty = true;
           break;
         }
@@ -398,6 +450,7 @@ struct PhysicsWorld::Impl {
       world.setGravity(ToBt(gravity));
       for (auto& b : bodies) ApplyGravity(*b);
     }
+    poses.Clear();
     for (auto& owned : bodies) {
       PhysicsBody& b = *owned;
       if (!b.inWorld) continue;
@@ -427,8 +480,8 @@ struct PhysicsWorld::Impl {
         }
         case PhysicsBody::Kind::Kinematic: {
           Rigidbody* rb = b.rigidbody;
-          glm::vec3 pos = rb->hasMovePosition_ ? rb->movePosition_ : t->position();
-          glm::quat rot = t->rotation();
+          glm::vec3 pos = rb->hasMovePosition_ ? rb->movePosition_ : poses.Position(t);
+          glm::quat rot = poses.Rotation(t);
           b.stepVelocity = dt > 0 ? (pos - b.pushedPosition) / dt : glm::vec3(0.0f);
           if (pos != b.pushedPosition || rot != b.pushedRotation) {
             // Only the world transform: Bullet takes the velocity from the last pose, so what rests on
@@ -442,8 +495,15 @@ struct PhysicsWorld::Impl {
         }
         case PhysicsBody::Kind::Static:
         case PhysicsBody::Kind::Trigger: {
-          glm::quat rot;
-          glm::vec3 pos = PoseCenter(b, rot);
+          // PoseCenter's pose, through the pass's parent poses.
+          const glm::quat rot = poses.Rotation(t);
+          glm::vec3 pos;
+          if (b.colliders.empty()) {
+            pos = poses.Position(t);
+          } else {
+            const glm::vec3 c = b.colliders.front()->center();
+            pos = c == glm::vec3(0.0f) ? poses.Position(t) : poses.TransformPoint(t, c);
+          }
           if (pos != b.pushedPosition || rot != b.pushedRotation) {
             btTransform pose = MakeTransform(pos, rot);
             bt.setWorldTransform(pose);

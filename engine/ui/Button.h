@@ -4,7 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
-class Button : public Selectable {
+class Button final : public Selectable {
  public:
   UiEvent<> onClick;
   void OnPointerClick() override;

@@ -9,7 +9,7 @@
 
 class RectTransform;
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   glm::vec2 referenceResolution{720.0f, 1280.0f};
   /// Higher draws on top of lower; equal orders draw in hierarchy order.

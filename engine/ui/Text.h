@@ -7,7 +7,7 @@
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
 

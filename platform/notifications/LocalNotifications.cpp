@@ -303,19 +303,27 @@ void LocalNotifications::Save() const {
               {"channels", json::array()}, {"notifications", json::array()}};
   for (auto& c : channels_) doc["channels"].push_back(ToJson(c));
   for (auto& e : entries_) doc["notifications"].push_back(ToJson(e));
+  const std::string text = doc.dump(2);
+  // Every load of the game scene registers its channels and clears the shade again: the file is only
+  // rewritten when what it holds changes.
   const fs::path path = StorePath();
+  if (text == written_.text && path == written_.path) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   // Written beside and renamed, so a run that ends mid-write leaves the previous file whole.
   const fs::path tmp = path.string() + ".new";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << doc.dump(2) << '\n';
+    out << text << '\n';
     if (!out) {
       Log::Error("notifications: cannot write " + tmp.string());
       return;
     }
   }
   fs::rename(tmp, path, ec);
-  if (ec) Log::Error("notifications: cannot write " + path.string() + ": " + ec.message());
+  if (ec) {
+    Log::Error("notifications: cannot write " + path.string() + ": " + ec.message());
+    return;
+  }
+  written_ = {path.string(), text};
 }

@@ -140,4 +140,8 @@ class LocalNotifications : public EngineSystem {
   bool permissionAsked_ = false;
   int nextHandler_ = 0;
   std::vector<std::pair<int, std::function<void(const OpenedNotification&)>>> openedHandlers_;
+  struct Written {
+    std::string path, text;
+  };
+  mutable Written written_;  ///< what this object last put in the file, so an unchanged store is not rewritten
 };

@@ -95,7 +95,11 @@ void PushMessaging::EarlyFrame() {
   if (startedAt_ < 0) startedAt_ = Time::realtimeSinceStartup;
   if (!tokenSent_ && Time::realtimeSinceStartup - startedAt_ >= kTokenDelaySeconds) LoadToken();
   if (tokenSent_) DeliverToken();
-  PollInbox();
+  // Frames of 1/60 s add up to a tenth of a second only within rounding: half a millisecond of slack.
+  if (lastInboxLook_ < 0 || Time::realtimeSinceStartup - lastInboxLook_ >= kInboxPollSeconds - 5e-4) {
+    lastInboxLook_ = Time::realtimeSinceStartup;
+    PollInbox();
+  }
 }
 
 void PushMessaging::LoadToken() {

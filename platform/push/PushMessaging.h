@@ -1,11 +1,13 @@
 #pragma once
 // PushMessaging: the stand-in for the push-messaging service. A registration token is delivered a
 // moment after the service starts; a message dropped as a JSON file into <data folder>/push/inbox/ is
-// delivered to the running game. Both are polled on the main thread once a frame (no threads).
+// delivered to the running game. Both are polled on the main thread (no threads): the token every
+// frame, the inbox every kInboxPollSeconds of real time (a look at the folder costs system calls, and a
+// message a tenth of a second late is not late).
 //
 // Writing a message: write it under a name the inbox does not read (a name ending in ".tmp", or one
 // starting with "."), then rename it to "<name>.json" inside the inbox: a rename is whole at once. A
-// ".json" file is read only once its size has stayed the same from one frame to the next, so one copied
+// ".json" file is read only once its size has stayed the same from one look to the next, so one copied
 // in slowly is not read half-written. Only regular files directly in the inbox are read (no symbolic
 // links, and the inbox itself must be a real folder); each is delivered once and then removed.
 #include <cstdint>
@@ -24,6 +26,8 @@ class PushMessaging : public EngineSystem {
 
   /// Seconds of real time from the service's start to the token's delivery.
   static constexpr double kTokenDelaySeconds = 0.5;
+  /// Seconds of real time between two looks into the inbox (the first look is in the first frame).
+  static constexpr double kInboxPollSeconds = 0.1;
 
   /// The service of the running engine (started on first use).
   static PushMessaging& Current();
@@ -49,6 +53,7 @@ class PushMessaging : public EngineSystem {
   void Deliver(const PushMessage& message);
 
   double startedAt_ = -1;
+  double lastInboxLook_ = -1;
   bool tokenSent_ = false;
   std::string token_;
   int nextId_ = 0;
@@ -60,7 +65,7 @@ class PushMessaging : public EngineSystem {
   std::vector<TokenEntry> tokenHandlers_;
   std::vector<std::pair<int, MessageHandler>> messageHandlers_;
 
-  // What the inbox held last frame, by name: a file is read once it looks the same twice running.
+  // What the inbox held at the last look, by name: a file is read once it looks the same twice running.
   struct Seen {
     std::uint64_t inode = 0;
     std::int64_t size = -1;

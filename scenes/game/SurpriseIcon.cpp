@@ -56,6 +56,16 @@ std::shared_ptr<Sprite> SurprisePicture(int i) {
   return Sprite::Create("surprise_" + std::to_string(i), Texture::Create(kPictureSize, kPictureSize, std::move(rgba)));
 }
 
+/// Drawn once a run: every load of the game scene shows the same sixteen.
+const std::vector<std::shared_ptr<Sprite>>& SurprisePictures() {
+  static const std::vector<std::shared_ptr<Sprite>> pictures = [] {
+    std::vector<std::shared_ptr<Sprite>> all;
+    for (int i = 0; i < 16; ++i) all.push_back(SurprisePicture(i));
+    return all;
+  }();
+  return pictures;
+}
+
 }  // namespace
 
 void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
@@ -67,7 +77,7 @@ void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   image->cornerRadius = 0;
   auto* surprise = go->AddComponent<RandomIconAd_Ovaro>();
   surprise->icon = image;
-  for (int i = 0; i < 16; ++i) surprise->iconSprites.push_back(SurprisePicture(i));
+  surprise->iconSprites = SurprisePictures();
   image->sprite = surprise->iconSprites.front();
   surprise->minCoin = 50;
   surprise->maxCoin = 100;

@@ -66,9 +66,9 @@ TEST(PushMessaging, DeliversTheTokenAndInboxMessagesOnTheMainThread) {
   std::filesystem::create_directories(inbox);
   std::ofstream(inbox / "1.json") << R"({"from":"sender-42","data":{"k":"v"}})";
   std::ofstream(inbox / "2.json") << "not json";
-  w.Frames(2);  // a file is read once it looked the same in two frames running
+  w.Step(2 * PushMessaging::kInboxPollSeconds);  // a file is read once it looked the same in two looks running
   EXPECT_EQ(senders, std::vector<std::string>{"sender-42"});
   EXPECT_TRUE(std::filesystem::is_empty(inbox));
-  w.Frames(1);
+  w.Step(PushMessaging::kInboxPollSeconds);
   EXPECT_EQ(senders.size(), 1u);
 }

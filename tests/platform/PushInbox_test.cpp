@@ -35,6 +35,8 @@ class PushInboxTest : public testing::Test {
   ~PushInboxTest() override { fs::remove_all(outside); }
   static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
   static std::string Message(const std::string& from) { return R"({"from":")" + from + R"(","data":{"k":"v"}})"; }
+  /// Runs frames until the inbox has been looked into `looks` more times (the first frame looks at once).
+  void Looks(int looks) { w.Step(looks * PushMessaging::kInboxPollSeconds); }
 
   TestWorld w;
   fs::path inbox;
@@ -57,7 +59,7 @@ TEST_F(PushInboxTest, OnlyRegularFilesInsideARealInboxAreReadAndNothingOutsideIs
   // The inbox itself a link to a folder elsewhere.
   fs::create_directories(inbox.parent_path());
   fs::create_directory_symlink(outside, inbox);
-  w.Frames(5);
+  Looks(2);
   EXPECT_TRUE(senders.empty());
   EXPECT_TRUE(fs::exists(outside / "secret.json"));
   EXPECT_TRUE(w.log().Contains("not a folder of its own", LogLevel::Warning));
@@ -67,7 +69,7 @@ TEST_F(PushInboxTest, OnlyRegularFilesInsideARealInboxAreReadAndNothingOutsideIs
   fs::create_directories(inbox / "folder.json");
   fs::create_symlink(outside / "secret.json", inbox / "link.json");
   Write(inbox / "real.json", Message("real"));
-  w.Frames(5);
+  Looks(2);
   EXPECT_EQ(senders, std::vector<std::string>{"real"});
   EXPECT_TRUE(fs::exists(outside / "secret.json"));
 }
@@ -79,12 +81,12 @@ TEST_F(PushInboxTest, FilesStillBeingWrittenWaitAndHostileOnesAreDroppedWithTheR
   Write(inbox / "deep.json", R"({"from":"deep","data":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}");
   const std::string whole = Message("slow");
   Write(inbox / "slow.json", whole.substr(0, 10));
-  w.Frames(1);
-  // Still growing when the next frame looks: not read yet.
+  Looks(1);
+  // Still growing when the next look comes: not read yet.
   std::ofstream(inbox / "slow.json", std::ios::app) << whole.substr(10);
-  w.Frames(1);
+  Looks(1);
   EXPECT_TRUE(senders.empty());
-  w.Frames(2);
+  Looks(1);
   EXPECT_EQ(senders, std::vector<std::string>{"slow"});
   EXPECT_TRUE(w.log().Contains("deep.json dropped: json: nested deeper than", LogLevel::Warning));
   EXPECT_FALSE(fs::exists(inbox / "deep.json"));
@@ -93,7 +95,7 @@ TEST_F(PushInboxTest, FilesStillBeingWrittenWaitAndHostileOnesAreDroppedWithTheR
 
   // The finished file moved in, as writers are asked to do, is delivered.
   fs::rename(inbox / "a.json.tmp", inbox / "a.json");
-  w.Frames(2);
+  Looks(2);
   EXPECT_EQ(senders, (std::vector<std::string>{"slow", "tmp"}));
 }
 

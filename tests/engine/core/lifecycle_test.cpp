@@ -196,6 +196,70 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOtherBehavioursStillRun) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 2);
 }
 
+// A frame callback reached through a base class, one declared private, and a behaviour that switches
+// others on and off in the middle of the Update pass.
+class LateBase : public Behaviour {
+ public:
+  void LateUpdate() override {
+    if (g_journal) g_journal->push_back(name() + ":LateUpdate");
+  }
+};
+class LateLeaf : public LateBase {};
+class PrivateUpdate : public Behaviour {
+  void Update() override {
+    if (g_journal) g_journal->push_back(name() + ":Update");
+  }
+};
+class PauseOnly : public Behaviour {
+ public:
+  void OnApplicationPause(bool paused) override {
+    if (g_journal) g_journal->push_back(name() + (paused ? ":Pause" : ":Resume"));
+  }
+};
+class Switcher : public Behaviour {
+ public:
+  void Update() override {
+    if (g_journal) g_journal->push_back(name() + ":Update");
+    if (show) show->SetActive(true);
+    if (hide) hide->SetEnabled(false);
+  }
+  GameObject* show = nullptr;
+  Behaviour* hide = nullptr;
+};
+
+TEST_F(LifecycleTest, EveryFramePassReachesTheCallbacksAClassHasAndFollowsChangesMadeDuringIt) {
+  GameObject::Create("leaf")->AddComponent<LateLeaf>();
+  GameObject::Create("private")->AddComponent<PrivateUpdate>();
+  auto* switcher = GameObject::Create("switch")->AddComponent<Switcher>();
+  auto* later = GameObject::Create("later")->AddComponent<Switcher>();
+  auto* hidden = GameObject::Create("hidden");
+  hidden->AddComponent<Switcher>();
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"private:Update", "switch:Update", "later:Update", "hidden:Update", "leaf:LateUpdate"}));
+
+  // As if the whole list were walked: "later" is left out of the very pass that disabled it, and the
+  // started behaviour shown by an earlier one in the same pass gets its Update in it.
+  hidden->SetActive(false);
+  engine.Frame(1 / 60.f);
+  journal.clear();
+  switcher->show = hidden;
+  switcher->hide = later;
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"private:Update", "switch:Update", "hidden:Update", "leaf:LateUpdate"}));
+  journal.clear();
+  switcher->show = nullptr;
+  switcher->hide = nullptr;
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(journal, (Lines{"private:Update", "switch:Update", "hidden:Update", "leaf:LateUpdate"}));
+
+  // Pause and focus reach every live behaviour, one with no frame callback too.
+  GameObject::Create("paused")->AddComponent<PauseOnly>();
+  engine.Frame(1 / 60.f);
+  journal.clear();
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(journal, (Lines{"paused:Pause"}));
+}
+
 TEST(TransformTest, WorldPoseAcrossParentsAndReparenting) {
   Engine e;
   auto* p = GameObject::Create("p");

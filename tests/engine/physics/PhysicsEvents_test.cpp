@@ -141,3 +141,26 @@ TEST(PhysicsEvents, TriggerRidingOnAFallingBodyMeetsStaticColliders) {
   EXPECT_EQ(ballLog->Distinct(), (Strings{"trigger-enter Floor", "collision-enter Floor", "collision-stay Floor"}));
   EXPECT_NEAR(ball->transform()->position().y, 0.7f, 0.02f);
 }
+
+namespace {
+// Every callback from a base class, and one declared private.
+class InheritedRecorder : public PhysicsRecorder {};
+class PrivateStay : public Behaviour {
+ public:
+  int stays = 0;
+
+ private:
+  void OnCollisionStay(const Collision&) override { ++stays; }
+};
+}  // namespace
+
+TEST(PhysicsEvents, HandlersFromABaseClassOrDeclaredPrivateHearTheirEvents) {
+  DropScene s;
+  auto* inherited = s.ball->AddComponent<InheritedRecorder>();
+  auto* floorStays = s.floor->AddComponent<PrivateStay>();
+  s.e.RunFor(3.0);
+  EXPECT_EQ(inherited->log, s.ballLog->log);
+  EXPECT_EQ(floorStays->stays, s.floorLog->Count("collision-stay Ball"));
+  EXPECT_GT(floorStays->stays, 10);
+}
+
