@@ -312,7 +312,7 @@ void Engine::DestroyRoots(bool keepPersistent) {
 void Engine::DoSceneLoad(int buildIndex) {
   for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneUnloading", [&] { s->OnSceneUnloading(); });
   DestroyRoots(true);
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
   {
