@@ -89,9 +89,9 @@ class PassPoses {
     const Transform* p = t->parent();
     return p ? poses_[Of(p)].scale * t->localScale : t->localScale;
   }
-  glm::vec3 TransformPoint(const Transform* t, const glm::vec3& local) {
-    return glm::vec3(poses_[Of(t)].matrix * glm::vec4(local, 1.0f));
-  }
+  glm::vec3 TransformPoint(const Transform* t, const glm::vec3& local) { return glm::vec3(Matrix(t) * glm::vec4(local, 1.0f)); }
+  /// Transform::localToWorldMatrix.
+  const glm::mat4& Matrix(const Transform* t) { return poses_[Of(t)].matrix; }
 
  private:
   struct Pose {
@@ -519,7 +519,9 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    // Bodies under the same parent (balls in a holder) share one inverse parent matrix.
+    // Bodies under the same parent (balls in a holder) share one inverse parent matrix, worked out
+    // from the pass's parent poses; a moved body that has children makes them all stale.
+    poses.Clear();
     Transform* cachedParent = nullptr;
     glm::mat4 invParent(1.0f);
     glm::quat invParentRot(1.0f, 0.0f, 0.0f, 0.0f);
@@ -532,6 +534,7 @@ struct PhysicsWorld::Impl {
         if (rb->hasMovePosition_) {
           t->SetPosition(rb->movePosition_);
           cachedParent = nullptr;
+          poses.Clear();
         }
         rb->hasMovePosition_ = false;
         continue;
@@ -547,14 +550,17 @@ struct PhysicsWorld::Impl {
       } else {
         if (parent != cachedParent) {
           cachedParent = parent;
-          invParent = glm::inverse(parent->localToWorldMatrix());
-          invParentRot = glm::inverse(parent->rotation());
+          invParent = glm::inverse(poses.Matrix(parent));
+          invParentRot = glm::inverse(poses.Rotation(parent));
         }
         t->localPosition = glm::vec3(invParent * glm::vec4(p, 1.0f));
         t->localRotation = invParentRot * q;
       }
       // Moving a body that has children moves what hangs below it.
-      if (t->childCount() > 0) cachedParent = nullptr;
+      if (t->childCount() > 0) {
+        cachedParent = nullptr;
+        poses.Clear();
+      }
       b.syncedLocalPosition = t->localPosition;
       b.syncedLocalRotation = t->localRotation;
     }
