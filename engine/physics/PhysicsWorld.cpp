@@ -123,8 +123,16 @@ class PassPoses {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
+// The collision configuration's pools of manifolds and algorithms take megabytes to set up (about a
+// quarter of a retry when made anew at every scene load). They are kept for the whole run: a fresh world
+// takes its manifolds and algorithms from them, and where in a pool a manifold lives does not change the
+// order Bullet solves contacts in.
+struct PhysicsWorld::Pools {
   btDefaultCollisionConfiguration config;
+};
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration& config;
   // Ball against wall or pin is most of the narrow phase: the closed-form sphere-box test meets the same
   // rounded box as the general convex one (radius plus the box margin) at a fraction of its cost.
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
@@ -143,7 +151,7 @@ struct PhysicsWorld::Impl {
   bool dirty = false;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
-  Impl() {
+  explicit Impl(btDefaultCollisionConfiguration& pools) : config(pools) {
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -567,7 +575,7 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   // Components outliving the world (they should not) must not reach back into it.
@@ -640,10 +648,10 @@ void PhysicsWorld::Flush() { impl_->Flush(); }
 
 void PhysicsWorld::OnSceneUnloaded() {
   // Everything Bullet keeps between steps goes with the old world: the broadphase's tree and proxy
-  // numbers, the pair cache's table, the pools of manifolds and algorithms, the solver's arrays, and the
-  // contacts of the last step. Those decide the order contacts are solved in, and with it how a pile of
+  // numbers, the pair cache's table, the solver's arrays, and the contacts of the last step (the pools the
+  // manifolds come from stay, see Pools). Those decide the order contacts are solved in, and with it how a pile of
   // balls falls.
-  auto fresh = std::make_unique<Impl>();
+  auto fresh = std::make_unique<Impl>(pools_->config);
   Impl& old = *impl_;
   std::vector<PhysicsBody*> back;
   for (auto& b : old.bodies)

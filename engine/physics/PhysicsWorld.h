@@ -47,7 +47,9 @@ class PhysicsWorld : public EngineSystem {
   [[nodiscard]] std::uint32_t NextSerial() noexcept { return ++serial_; }
 
  private:
+  struct Pools;
   struct Impl;
+  std::unique_ptr<Pools> pools_;  // outlives every Impl that allocates from it
   std::unique_ptr<Impl> impl_;
   std::uint64_t steps_ = 0;
   std::uint32_t serial_ = 0;
