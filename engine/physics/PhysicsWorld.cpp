@@ -124,7 +124,15 @@ class PassPoses {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration config;
+  // Pools of 512 manifolds and algorithms, not Bullet's 4096: the busiest level touches a few hundred
+  // pairs at once (more come from the heap), and a world is made at every scene load.
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{Pools()};
   // Ball against wall or pin is most of the narrow phase: the closed-form sphere-box test meets the same
   // rounded box as the general convex one (radius plus the box margin) at a fraction of its cost.
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
