@@ -60,13 +60,15 @@ TEST_F(RewardDispatchTest, SkipPaysOnceAdvancesTheLevelMovesTheIconOrderAndReloa
   StartLevel(1);
   ads->intlist = {3, 7, 9};
   ads->iconIndex = 0;
-  auto* levelBefore = GameLevel_Ovaro::Instance.get();
+  // By handle, not address: the reloaded scene may make its level where the old one was.
+  const Ref<GameLevel_Ovaro> levelBefore = GameLevel_Ovaro::Instance;
   Lose().skipLevel();
   WatchTheAd();
   EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), 2);
   EXPECT_EQ(ads->iconIndex, 1);
   EXPECT_TRUE(ads->isSkipLevel) << "the flag stays for the race screens";
-  EXPECT_NE(GameLevel_Ovaro::Instance.get(), levelBefore) << "the game scene was loaded again";
+  EXPECT_FALSE(levelBefore) << "the game scene was loaded again";
+  EXPECT_TRUE(GameLevel_Ovaro::Instance);
   EXPECT_EQ(Reported("RewardAds_Watch", "Placement", std::string("Skip_Level")), 1);
   EXPECT_EQ(Reported("Level_Failed", "Skip_Level", true), 1);
   EXPECT_EQ(Reported("Level_Failed", "Level_No", 2), 1);
@@ -85,12 +87,14 @@ TEST_F(RewardDispatchTest, SkipOnTheLastLevelKeepsTheLevelAndTheIconOrderAndStil
   StartLevel(last);
   ads->intlist = {3, 7};
   ads->iconIndex = 0;
-  auto* levelBefore = GameLevel_Ovaro::Instance.get();
+  // By handle, not address: the reloaded scene may make its level where the old one was.
+  const Ref<GameLevel_Ovaro> levelBefore = GameLevel_Ovaro::Instance;
   Lose().skipLevel();
   WatchTheAd();
   EXPECT_EQ(GlobalValues_Ovaro::GameLevel(), last);
   EXPECT_EQ(ads->iconIndex, 0);
-  EXPECT_NE(GameLevel_Ovaro::Instance.get(), levelBefore);
+  EXPECT_FALSE(levelBefore);
+  EXPECT_TRUE(GameLevel_Ovaro::Instance);
 }
 
 TEST_F(RewardDispatchTest, SkipAtTheEndOfTheIconOrderStartsANewShuffledRound) {
