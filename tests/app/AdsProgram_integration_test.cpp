@@ -35,11 +35,8 @@ class AdsProgram : public testing::Test {
 
   Played Play(const std::string& script, const std::string& extra = "") {
     std::ofstream(folder.path() / "script.txt") << script;
-    const std::string port = std::to_string(backend.configPort());
     const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 5 --run-for 90 --data-dir '" +
-                            folder.path().string() + "' --set config.host=https://localhost:" + port +
-                            " --set geolocation.host=https://localhost:" + port +
-                            " --set backend.port=" + std::to_string(backend.backendPort()) +
+                            folder.path().string() + "'" + backend.GameSettings() +
                             " --set loading.reviewPopup=false " + extra + " --script '" +
                             (folder.path() / "script.txt").string() + "' > '" + (folder.path() / "run.out").string() +
                             "' 2>&1";

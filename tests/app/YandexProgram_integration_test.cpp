@@ -42,12 +42,9 @@ class YandexProgram : public testing::Test {
   /// Runs the script headless; returns the game's log.
   std::string Play(const std::string& script) {
     std::ofstream(folder.path() / "script.txt") << script;
-    const std::string port = std::to_string(backend.configPort());
     const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --seed 5 --run-for 90 --data-dir '" +
-                            folder.path().string() + "' --set config.host=https://localhost:" + port +
-                            " --set geolocation.host=https://localhost:" + port +
-                            " --set backend.port=" + std::to_string(backend.backendPort()) +
-                            " --set loading.reviewPopup=false" + " --set adNetwork.audience.interstitial.fill=never" +
+                            folder.path().string() + "'" + backend.GameSettings() +
+                            " --set loading.reviewPopup=false --set adNetwork.audience.interstitial.fill=never" +
                             " --set adNetwork.audience.rewarded.fill=never --set adNetwork.audience.banner.fill=never" +
                             " --script '" + (folder.path() / "script.txt").string() + "' > '" +
                             (folder.path() / "run.out").string() + "' 2>&1";

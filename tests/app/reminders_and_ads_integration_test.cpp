@@ -50,10 +50,7 @@ class RemindersAndAdsProgram : public ::testing::Test {
   int WithBackend(const DevBackendProcess& backend, const std::string& extra) {
     const std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 70 --data-dir '" +
                             dir.string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
-                            " --set config.host=https://localhost:" + std::to_string(backend.configPort()) +
-                            " --set geolocation.host=https://localhost:" + std::to_string(backend.configPort()) +
-                            " --set backend.port=" + std::to_string(backend.backendPort()) +
-                            " --set loading.reviewPopup=false " + extra + " --script '" +
+                            backend.GameSettings() + " --set loading.reviewPopup=false " + extra + " --script '" +
                             (dir / "script.txt").string() + "' > '" + (dir / "run.out").string() + "' 2>&1";
     return std::system(cmd.c_str());
   }

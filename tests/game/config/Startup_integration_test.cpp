@@ -171,10 +171,7 @@ TEST(StartupProgram, HeadlessRunsReachTheGameSceneAndReportRetentionOnTheSecondR
   // room for a slow TLS handshake on a busy machine; the loading scene itself waits for the answer.
   std::string command = std::string(OVARO_BINARY_DIR) + "/ovaro --headless --run-for 60 --data-dir '" +
                         gameData.path().string() + "' --set 'net.caFile=" + backend.caFile().string() + "'" +
-                        " --set config.host=https://localhost:" + Port(backend.configPort()) +
-                        " --set geolocation.host=https://localhost:" + Port(backend.configPort()) +
-                        " --set backend.port=" + Port(backend.backendPort()) +
-                        " --set loading.reviewPopup=false > '" + (gameData.path() / "out.txt").string() + "' 2>&1";
+                        backend.GameSettings() + " --set loading.reviewPopup=false > '" + (gameData.path() / "out.txt").string() + "' 2>&1";
   for (const char* retention : {"False", "True"}) {
     SCOPED_TRACE(retention);
     std::filesystem::remove(gameData.path() / "logs" / "ovaro.log");

@@ -123,6 +123,12 @@ class DevBackendProcess {
   std::string BackendUrl(const std::string& path) const {
     return "https://localhost:" + std::to_string(backendPort_) + path;
   }
+  /// The game's command-line settings that point it at this backend (each with a leading space).
+  std::string GameSettings() const {
+    const std::string config = "https://localhost:" + std::to_string(configPort_);
+    return " --set config.host=" + config + " --set geolocation.host=" + config +
+           " --set backend.port=" + std::to_string(backendPort_);
+  }
   std::filesystem::path folder() const { return dataDir_ / "devbackend"; }
   std::filesystem::path caFile() const { return folder() / "ca.pem"; }
 
