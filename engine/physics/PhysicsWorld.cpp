@@ -26,6 +26,9 @@ constexpr float kFriction = 0.775f;
 // Bodies slower than this (m/s, rad/s) for two seconds fall asleep.
 constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.08f;
+// Contact passes per step. Bullet's default is 10; seven still settle a cupful of balls without
+// sinking into each other, and every level is checked fair on this count.
+constexpr int kSolverIterations = 7;
 
 int GroupOf(const PhysicsBody& b) {
   switch (b.kind) {
@@ -157,6 +160,7 @@ struct PhysicsWorld::Impl {
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = kSolverIterations;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.getDispatchInfo().m_useContinuous = true;
   }
@@ -256,6 +260,11 @@ struct PhysicsWorld::Impl {
       bt.getCollisionShape()->calculateLocalInertia(mass, inertia);
       bt.setMassProps(mass, inertia);
       bt.setCollisionFlags(flags);
+      // A sphere's inertia is the same about every axis, so it feels no gyroscopic torque: Bullet's
+      // implicit gyroscopic step would only add rounding, at a cost of its own on every ball.
+      const bool sphere = bt.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+      const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+      bt.setFlags(sphere ? bt.getFlags() & ~gyro : bt.getFlags() | gyro);
       bt.forceActivationState(ACTIVE_TAG);
       bt.setSleepingThresholds(kSleepLinear, kSleepAngular);
     }
