@@ -126,8 +126,8 @@ void PlayLevel(benchmark::State& state, int index) {
     won += GameManager::Instance->gameState == Game_State::Win ? 1 : 0;
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  // A played level's balls do not fall the same way twice (the physics world keeps its pair order across
-  // loads), so a level won by the level check may now and then be lost here: say how often.
+  // Each load starts a fresh physics world, so every play should fall as the level check played it and
+  // win: the label says whether it did.
   state.SetLabel("level " + std::to_string(index + 1) + " (" + std::to_string(level.ballCount()) + " balls), won " +
                  std::to_string(won) + " of " + std::to_string(plays));
 }

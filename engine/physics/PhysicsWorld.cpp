@@ -23,9 +23,11 @@ constexpr int kQuery = 1 << 11;           // ray and overlap queries
 // Bullet multiplies the two bodies' frictions: 0.775² gives every contact the friction of 0.6 the
 // levels were tuned for.
 constexpr float kFriction = 0.775f;
-// Bodies slower than this (m/s, rad/s) for two seconds fall asleep.
+// Bodies slower than this (m/s, rad/s) for a second fall asleep. A ball at rest in its pocket costs
+// nothing while it sleeps; a pulled pin, a body that hits it or one taken from under it wakes it.
 constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.08f;
+constexpr float kSleepAfterSeconds = 1.0f;
 // Contact passes per step. Bullet's default is 10; seven still settle a cupful of balls without
 // sinking into each other, and every level is checked fair on this count.
 constexpr int kSolverIterations = 7;
@@ -183,8 +185,24 @@ struct PhysicsWorld::Impl {
   }
 
   void RemoveFromWorld(PhysicsBody& b) {
-    if (b.inWorld) world.removeRigidBody(b.bt.get());
+    if (b.inWorld) {
+      WakeWhatTouches(*b.bt);
+      world.removeRigidBody(b.bt.get());
+    }
     b.inWorld = false;
+  }
+
+  // Bullet leaves a sleeping body asleep when what it rests on goes: balls would hang in the air over a
+  // burst balloon or a pin taken away.
+  void WakeWhatTouches(const btCollisionObject& gone) {
+    for (int m = 0, n = dispatcher.getNumManifolds(); m < n; ++m) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      if (manifold->getNumContacts() == 0) continue;
+      const btCollisionObject* other = manifold->getBody0() == &gone   ? manifold->getBody1()
+                                       : manifold->getBody1() == &gone ? manifold->getBody0()
+                                                                       : nullptr;
+      if (other && !other->isActive() && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    }
   }
 
   void Readd(PhysicsBody& b) {
@@ -584,7 +602,9 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config)) {}
+PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config)) {
+  gDeactivationTime = kSleepAfterSeconds;  // Bullet's own setting, one for every world
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // Components outliving the world (they should not) must not reach back into it.

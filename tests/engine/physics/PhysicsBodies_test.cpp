@@ -179,8 +179,8 @@ TEST(PhysicsBodies, SleepingBallsFallWhenTheirPinSlidesOut) {
   auto* pin = MakeBox("Pin", {0, 0, 0}, {2, 0.2f, 1});
   pin->AddComponent<Rigidbody>()->SetIsKinematic(true);
   auto* ball = MakeBall("Ball", {0.3f, 0.4f, 0}, 0.3f);
-  // The still pin falls asleep after 2 s, the ball resting on it 2 s later.
-  e.RunFor(5.0);
+  // The still pin falls asleep after a second, the ball resting on it a second later.
+  e.RunFor(3.0);
   ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
   for (int i = 0; i < 10; ++i) {
     pin->transform()->Translate({30.0f * kStep, 0, 0});
@@ -188,6 +188,38 @@ TEST(PhysicsBodies, SleepingBallsFallWhenTheirPinSlidesOut) {
   }
   e.RunFor(0.5);
   EXPECT_LT(ball->transform()->position().y, -0.5f);
+}
+
+// Bullet would leave the ball asleep in the air: what it rested on has to wake it as it goes.
+TEST(PhysicsBodies, ASleepingBallFallsWhenWhatItRestsOnIsTakenAway) {
+  struct Case {
+    const char* name;
+    bool bodyUnder;  // a dynamic body (a balloon) rather than a static floor
+    void (*takeAway)(GameObject*);
+  };
+  const Case cases[] = {
+      {"floor destroyed", false, [](GameObject* go) { Destroy(go); }},
+      {"floor hidden", false, [](GameObject* go) { go->SetActive(false); }},
+      {"floor's collider off", false, [](GameObject* go) { go->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"ball under it destroyed", true, [](GameObject* go) { Destroy(go); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    auto* floor = MakeBox("Floor", {0, -3, 0}, {2, 0.2f, 1});
+    GameObject* under = floor;
+    if (c.bodyUnder) under = MakeBall("Under", {0, -2.4f, 0}, 0.5f);
+    auto* ball = MakeBall("Ball", {0, c.bodyUnder ? -1.4f : -2.4f, 0}, 0.5f);
+    ball->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ);
+    if (c.bodyUnder)
+      under->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ);
+    e.RunFor(3.0);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    const float restingAt = ball->transform()->position().y;
+    c.takeAway(under);
+    e.RunFor(0.5);
+    EXPECT_LT(ball->transform()->position().y, restingAt - 0.5f);
+  }
 }
 
 TEST(PhysicsBodies, MovePositionCarriesAKinematicBodyThroughTheStep) {
