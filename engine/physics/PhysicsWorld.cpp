@@ -193,15 +193,17 @@ struct PhysicsWorld::Impl {
   }
 
   // Bullet leaves a sleeping body asleep when what it rests on goes: balls would hang in the air over a
-  // burst balloon or a pin taken away.
+  // burst balloon or a pin taken away. What overlaps the body in the broadphase wakes. (Not the
+  // dispatcher's manifolds: its step's predictive ones outlive the bodies they name.)
   void WakeWhatTouches(const btCollisionObject& gone) {
-    for (int m = 0, n = dispatcher.getNumManifolds(); m < n; ++m) {
-      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      if (manifold->getNumContacts() == 0) continue;
-      const btCollisionObject* other = manifold->getBody0() == &gone   ? manifold->getBody1()
-                                       : manifold->getBody1() == &gone ? manifold->getBody0()
-                                                                       : nullptr;
-      if (other && !other->isActive() && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    const btBroadphaseProxy* proxy = gone.getBroadphaseHandle();
+    if (!proxy) return;
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const btBroadphasePair& pair = pairs[i];
+      const btBroadphaseProxy* near = pair.m_pProxy0 == proxy ? pair.m_pProxy1 : pair.m_pProxy1 == proxy ? pair.m_pProxy0 : nullptr;
+      auto* other = near ? static_cast<btCollisionObject*>(near->m_clientObject) : nullptr;
+      if (other && !other->isActive() && !other->isStaticOrKinematicObject()) other->activate(true);
     }
   }
 

@@ -12,6 +12,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/RewardScreens.h"
+#include "scenes/game/level/WorldFollower.h"
 
 namespace {
 
@@ -68,8 +69,15 @@ const std::vector<std::shared_ptr<Sprite>>& SurprisePictures() {
 
 }  // namespace
 
+// Where the icon stands on the board: in the right margin beside the funnel, where no level puts a pin
+// (their handles reach the margins everywhere above it, and golden pins sit beside the cup below it).
+// An icon over a handle would take the press meant for the pin.
+constexpr glm::vec3 kIconOnBoard{4.0f, -2.8f, 0.0f};
+
 void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
-  const glm::vec2 at{292, 300};
+  const glm::vec2 at{292, 300};  // until the board's camera places it
+  Transform* anchor = GameObject::Create("surpriseIconAnchor")->transform();
+  anchor->localPosition = kIconOnBoard;
   auto* go = MakeButton("RandomIconAd", canvas, at, {112, 112}, ui_palette::kWhite, "", [] {
     if (RandomIconAd_Ovaro::Instance) RandomIconAd_Ovaro::Instance->WatchAds();
   });
@@ -81,7 +89,10 @@ void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   image->sprite = surprise->iconSprites.front();
   surprise->minCoin = 50;
   surprise->maxCoin = 100;
+  go->AddComponent<WorldFollower>()->target = anchor;
   RewardManager_Ovaro* pile = BuildCoinPile("surpriseCoinEffect", canvas, gm, at);
   pile->isSurpriseCoin = true;
+  // The coins lift off where the icon was.
+  if (pile->PilesCoinParent) pile->PilesCoinParent->AddComponent<WorldFollower>()->target = anchor;
   surprise->rewadPileHolder = pile;
 }

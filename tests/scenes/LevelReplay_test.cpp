@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/levels/pin/BallsCreator_Ovaro.h"
@@ -16,6 +17,7 @@
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPlayer.h"
+#include "scenes/game/level/LevelPrefab.h"
 #include "support/ShippedLevels.h"
 #include "support/TestWorld.h"
 
@@ -103,6 +105,46 @@ TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
     ASSERT_EQ(after.trace[i].x, fresh.trace[i].x) << "sample " << i;
     ASSERT_EQ(after.trace[i].y, fresh.trace[i].y) << "sample " << i;
   }
+}
+
+// The level check presses each pin on its handle in a scene of the level alone; the game scene lays its
+// HUD and the surprise icon over the screen. A handle under one of them would take the press meant for the
+// pin, on a phone, a tall phone or a desktop window.
+TEST(LevelReplay, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
+  const int widthWas = Screen::width, heightWas = Screen::height;
+  std::vector<std::string> covered;
+  for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}}) {
+    Screen::width = shape.x;
+    Screen::height = shape.y;
+    TestWorld w;
+    w.MakePersistentServices();
+    auto& ui = w.engine().GetSystem<UiSystem>();
+    for (std::size_t index = 0; index < Shipped().size(); ++index) {
+      const LevelData& level = Shipped()[index];
+      GlobalValues_Ovaro::SetGameLevel(static_cast<int>(index));
+      w.engine().LoadSceneNow(1);
+      w.Frames(1);
+      if (auto* b = ui.FindButtonByName("closeDailyBtn")) UiSystem::Click(b);
+      w.Frames(2);
+      // The surprise icon shows while the level is played until it has paid, pulsing up to 1.15 times
+      // its size: it is looked at as large as it gets.
+      if (auto* icon = ui.FindButtonByName("RandomIconAd")) {
+        icon->gameObject()->SetActive(true);
+        icon->transform()->localScale = glm::vec3(1.15f);
+      }
+      for (std::size_t k = 0; k < level.pins.size(); ++k) {
+        if (level.pins[k].golden) continue;  // a bonus to tap, never one to pull
+        const glm::vec2 at = PinPressPoint(level.pins[k]);
+        const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
+        if (const Selectable* over = ui.SelectableAt({screen.x, screen.y}))
+          covered.push_back(std::to_string(shape.x) + "x" + std::to_string(shape.y) + " level " + std::to_string(index + 1) +
+                            " pin " + std::to_string(k + 1) + " under " + over->gameObject()->name);
+      }
+    }
+  }
+  Screen::width = widthWas;
+  Screen::height = heightWas;
+  EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
 
 }  // namespace
