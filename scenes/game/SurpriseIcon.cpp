@@ -89,10 +89,18 @@ void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   image->sprite = surprise->iconSprites.front();
   surprise->minCoin = 50;
   surprise->maxCoin = 100;
-  go->AddComponent<WorldFollower>()->target = anchor;
+  // Whole on screen at the largest of its pulse (1.15 times its 112 units), beside a board of any width.
+  constexpr float kEdgeMargin = 112 * 1.15f / 2 + 6;
+  auto* follow = go->AddComponent<WorldFollower>();
+  follow->target = anchor;
+  follow->edgeMargin = kEdgeMargin;
   RewardManager_Ovaro* pile = BuildCoinPile("surpriseCoinEffect", canvas, gm, at);
   pile->isSurpriseCoin = true;
   // The coins lift off where the icon was.
-  if (pile->PilesCoinParent) pile->PilesCoinParent->AddComponent<WorldFollower>()->target = anchor;
+  if (pile->PilesCoinParent) {
+    auto* coins = pile->PilesCoinParent->AddComponent<WorldFollower>();
+    coins->target = anchor;
+    coins->edgeMargin = kEdgeMargin;
+  }
   surprise->rewadPileHolder = pile;
 }

@@ -2,10 +2,21 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 void WorldFollower::Follow() {
   Camera* cam = Camera::main();
   if (!cam || !target) return;
-  const glm::vec3 screen = cam->WorldToScreenPoint(target->position() + offset);
+  glm::vec3 screen = cam->WorldToScreenPoint(target->position() + offset);
+  if (edgeMargin > 0) {
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    const float m = edgeMargin * (canvas ? canvas->scaleFactor() : 1.0f);
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    screen.x = w > 2 * m ? std::clamp(screen.x, m, w - m) : w * 0.5f;
+    screen.y = h > 2 * m ? std::clamp(screen.y, m, h - m) : h * 0.5f;
+  }
   transform()->SetPosition({screen.x, screen.y, 0.0f});
 }

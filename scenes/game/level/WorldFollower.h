@@ -11,6 +11,9 @@ class WorldFollower : public Behaviour {
  public:
   Ref<Transform> target;
   glm::vec3 offset{0.0f};  ///< world units from the target
+  /// Canvas units the element's centre keeps from the screen's edges (0: it may leave the screen), so
+  /// an element beside a board that fills the screen's width stays whole.
+  float edgeMargin = 0;
 
   void Start() override { Follow(); }
   void LateUpdate() override { Follow(); }
