@@ -28,8 +28,8 @@ void RandomIconAd_Ovaro::Start() {
     if (n > last) n = last;
     if (n < 0) throw std::out_of_range("no icon pictures");
     if (icon) icon->sprite = iconSprites[static_cast<std::size_t>(n)];
-    transform()->localScale = glm::vec3(0.7f);
-    tween::Scale(transform(), 1.15f, 0.5f).SetLoops(-1, tween::LoopType::Yoyo);
+    transform()->localScale = glm::vec3(kPulseSmallest);
+    tween::Scale(transform(), kPulseLargest, 0.5f).SetLoops(-1, tween::LoopType::Yoyo);
   } catch (const std::exception& e) {
     Log::Error(std::string("RandomIconAd Exception ") + e.what());
   }

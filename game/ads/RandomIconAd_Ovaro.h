@@ -15,6 +15,8 @@ class Sprite;
 class RandomIconAd_Ovaro : public Behaviour {
  public:
   static inline Ref<RandomIconAd_Ovaro> Instance;
+  /// The icon pulses between these two scales of its size.
+  static constexpr float kPulseSmallest = 0.7f, kPulseLargest = 1.15f;
 
   /// The presenter whose surprise pile pays the amount.
   Ref<RewardManager_Ovaro> rewadPileHolder;

@@ -73,12 +73,13 @@ const std::vector<std::shared_ptr<Sprite>>& SurprisePictures() {
 // (their handles reach the margins everywhere above it, and golden pins sit beside the cup below it).
 // An icon over a handle would take the press meant for the pin.
 constexpr glm::vec3 kIconOnBoard{4.0f, -2.8f, 0.0f};
+constexpr float kIconSize = 112;  // canvas units
 
 void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   const glm::vec2 at{292, 300};  // until the board's camera places it
   Transform* anchor = GameObject::Create("surpriseIconAnchor")->transform();
   anchor->localPosition = kIconOnBoard;
-  auto* go = MakeButton("RandomIconAd", canvas, at, {112, 112}, ui_palette::kWhite, "", [] {
+  auto* go = MakeButton("RandomIconAd", canvas, at, {kIconSize, kIconSize}, ui_palette::kWhite, "", [] {
     if (RandomIconAd_Ovaro::Instance) RandomIconAd_Ovaro::Instance->WatchAds();
   });
   auto* image = go->GetComponent<Image>();
@@ -89,8 +90,8 @@ void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   image->sprite = surprise->iconSprites.front();
   surprise->minCoin = 50;
   surprise->maxCoin = 100;
-  // Whole on screen at the largest of its pulse (1.15 times its 112 units), beside a board of any width.
-  constexpr float kEdgeMargin = 112 * 1.15f / 2 + 6;
+  // Whole on screen at the largest of its pulse, beside a board of any width.
+  constexpr float kEdgeMargin = kIconSize * RandomIconAd_Ovaro::kPulseLargest / 2 + 6;
   auto* follow = go->AddComponent<WorldFollower>();
   follow->target = anchor;
   follow->edgeMargin = kEdgeMargin;

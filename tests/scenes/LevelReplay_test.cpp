@@ -6,18 +6,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/levels/pin/BallsCreator_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPlayer.h"
-#include "scenes/game/level/LevelPrefab.h"
 #include "support/ShippedLevels.h"
 #include "support/TestWorld.h"
 
@@ -126,11 +126,11 @@ TEST(LevelReplay, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
       w.Frames(1);
       if (auto* b = ui.FindButtonByName("closeDailyBtn")) UiSystem::Click(b);
       w.Frames(2);
-      // The surprise icon shows while the level is played until it has paid, pulsing up to 1.15 times
-      // its size: it is looked at as large as it gets.
+      // The surprise icon shows while the level is played until it has paid, pulsing: it is looked at
+      // as large as it gets.
       if (auto* icon = ui.FindButtonByName("RandomIconAd")) {
         icon->gameObject()->SetActive(true);
-        icon->transform()->localScale = glm::vec3(1.15f);
+        icon->transform()->localScale = glm::vec3(RandomIconAd_Ovaro::kPulseLargest);
       }
       for (std::size_t k = 0; k < level.pins.size(); ++k) {
         if (level.pins[k].golden) continue;  // a bonus to tap, never one to pull

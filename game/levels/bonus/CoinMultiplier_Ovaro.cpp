@@ -16,6 +16,16 @@ namespace {
 constexpr std::array<float, 8> kBounds = {-172.0f, -123.0f, -74.5f, -25.0f, 24.5f, 74.0f, 123.0f, 172.0f};
 constexpr std::array<int, 7> kMultipliers = {2, 3, 4, 5, 4, 3, 2};
 
+// Both claims ask the ad facade for a rewarded ad that pays `coins`, marked by one pending-reward flag.
+void AskForMultipliedCoins(int coins, bool AdManager_Ovaro::*flag, const char* event) {
+  auto& ads = *AdManager_Ovaro::instance;
+  ads.coinReward = coins;
+  ads.resetBools();
+  ads.*flag = true;
+  AppMetEvents_Ovaro::Instance->VideoAdsStarted(event);
+  ads.Reward("dd");
+}
+
 }  // namespace
 
 int CoinMultiplier_Ovaro::ZoneAt(float x) {
@@ -78,20 +88,10 @@ void CoinMultiplier_Ovaro::resetOverlays(int no) {
 
 void CoinMultiplier_Ovaro::button_Claim() {
   active = false;
-  auto& ads = *AdManager_Ovaro::instance;
-  ads.coinReward = total_earning * multi;
-  ads.resetBools();
-  ads.isLevelMultiplier = true;
-  AppMetEvents_Ovaro::Instance->VideoAdsStarted("Level_Coin_Multiplier");
-  ads.Reward("dd");
+  AskForMultipliedCoins(total_earning * multi, &AdManager_Ovaro::isLevelMultiplier, "Level_Coin_Multiplier");
 }
 
 void CoinMultiplier_Ovaro::Pin_Button_Claim() {
   AppMetEvents_Ovaro::Instance->ButtonEvent("Pin_Coin_Multiplier");
-  auto& ads = *AdManager_Ovaro::instance;
-  ads.coinReward = total_earning * multi;
-  ads.resetBools();
-  ads.isSpecialPinMultiplier = true;
-  AppMetEvents_Ovaro::Instance->VideoAdsStarted("Pin_Coin_Multiplier");
-  ads.Reward("dd");
+  AskForMultipliedCoins(total_earning * multi, &AdManager_Ovaro::isSpecialPinMultiplier, "Pin_Coin_Multiplier");
 }

@@ -1,11 +1,11 @@
 #include "scenes/game/level/WorldFollower.h"
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
-
-#include <algorithm>
 
 void WorldFollower::Follow() {
   Camera* cam = Camera::main();
