@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/levels/pin/PinLevelFixture.h"
 #include "scenes/game/level/LevelPlayer.h"
 #include "support/TestWorld.h"
@@ -7,7 +9,8 @@
 namespace {
 
 // A play that runs out of pulls while the level is undecided: the player pulls what is left (never the
-// golden pin); balls still out of the cup once every pin is gone are jammed, the level's own fault.
+// golden pin); balls still out of the cup once every pin is gone are jammed, the level's own fault. Balls
+// at rest with no pin under them are named by what they stand on (a pocket's pin is not such a place).
 TEST(LevelPlayer, PullsWhatIsLeftAndTellsAJamFromAnOrderThatLoses) {
   TestWorld w(false);
   // The pocket's balls fall onto a second pin over the cup that the solution leaves alone.
@@ -23,10 +26,11 @@ TEST(LevelPlayer, PullsWhatIsLeftAndTellsAJamFromAnOrderThatLoses) {
     const LevelData& level;
     bool pullTheRest, win, jammed;
     const char* reason;
+    const char* restingOut;
   } cases[] = {
-      {"held, the rest left alone", held, false, false, false, "no result"},
-      {"held, the rest pulled", held, true, true, false, "win"},
-      {"stuck behind a floor", stuck, true, false, true, "balls stuck after the last pin at ("},
+      {"held, the rest left alone", held, false, false, false, "no result", ""},
+      {"held, the rest pulled", held, true, true, false, "win", ""},
+      {"stuck behind a floor", stuck, true, false, true, "balls stuck after the last pin at (", "3 balls at rest on a wall at ("},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -36,6 +40,8 @@ TEST(LevelPlayer, PullsWhatIsLeftAndTellsAJamFromAnOrderThatLoses) {
     EXPECT_EQ(r.win, c.win) << r.reason;
     EXPECT_EQ(r.jammed, c.jammed) << r.reason;
     EXPECT_EQ(r.reason.rfind(c.reason, 0), 0u) << r.reason;
+    EXPECT_EQ(r.restingOut.rfind(c.restingOut, 0), 0u) << r.restingOut;
+    EXPECT_EQ(r.restingOut.empty(), !*c.restingOut) << r.restingOut;
   }
 }
 
