@@ -84,6 +84,7 @@ std::string CheckLevel(const LevelData& l, int index) {
   const PlayResult solution = LevelPlayer::Play(l, l.solution);
   const std::string build = CheckLevelBuild(l);
   std::vector<std::string> lostPaces, jams;
+  if (!solution.restingOut.empty()) jams.push_back("the solution at its own times: " + solution.restingOut);
   const auto paces = PlayerPaces(index);
   for (const auto& pace : paces) {
     const auto r = PlayAtPace(l, StoredOrder(l), pace);
