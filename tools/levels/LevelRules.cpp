@@ -52,7 +52,7 @@ bool UnderChambers(const LevelPin& p, const std::vector<Divider>& dividers) {
 using Before = std::function<bool(const LevelPin&, const LevelPin&)>;
 
 std::vector<int> SortedBy(const LevelData& l, const Before& before) {
-  auto order = StoredOrder(l);
+  auto order = PlayablePins(l);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return before(l.pins[static_cast<std::size_t>(a)], l.pins[static_cast<std::size_t>(b)]);
   });
@@ -152,9 +152,9 @@ std::vector<LevelPull> PacedPulls(const std::vector<int>& order, const Pace& pac
   return out;
 }
 
-PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, const Pace& pace) {
+PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, const Pace& pace, bool pullTheRest) {
   PlayOptions o;
-  o.pullTheRest = true;
+  o.pullTheRest = pullTheRest;
   // The exact replay of the solution looks for balls passing through walls; these plays ask who won.
   o.checkPassThrough = false;
   return LevelPlayer::Play(level, PacedPulls(order, pace), o);
@@ -168,10 +168,17 @@ std::vector<int> StoredOrder(const LevelData& level) {
   return order;
 }
 
+std::vector<int> PlayablePins(const LevelData& level) {
+  std::vector<int> pins;
+  for (std::size_t i = 0; i < level.pins.size(); ++i)
+    if (!level.pins[i].golden) pins.push_back(static_cast<int>(i));
+  return pins;
+}
+
 std::string FirstLosingPace(const LevelData& level, int index) {
   const auto order = StoredOrder(level);
   for (const auto& pace : PlayerPaces(index)) {
-    const auto played = PlayAtPace(level, order, pace);
+    const auto played = PlayAtPace(level, order, pace, false);
     if (!played.win) return pace.name + ": " + (played.restingOut.empty() ? played.reason : played.restingOut);
   }
   return "";
@@ -197,7 +204,7 @@ std::vector<std::string> RulesThatWin(const LevelData& level) {
   for (const auto& rule : FixedRules()) {
     const auto order = rule.order(level);
     auto it = played.find(order);
-    if (it == played.end()) it = played.emplace(order, PlayAtPace(level, order, OrderPace()).win).first;
+    if (it == played.end()) it = played.emplace(order, PlayAtPace(level, order, OrderPace(), true).win).first;
     if (it->second) out.push_back(rule.name);
   }
   return out;
@@ -208,7 +215,7 @@ bool RuleShareTooHigh(int won, int levels) {
 }
 
 std::vector<std::vector<int>> RandomOrders(const LevelData& level, int count, unsigned seed) {
-  auto pins = StoredOrder(level);
+  auto pins = PlayablePins(level);
   std::sort(pins.begin(), pins.end());
   std::uint64_t all = 1;
   for (std::size_t k = 2; k <= pins.size() && all <= static_cast<std::uint64_t>(count); ++k) all *= k;

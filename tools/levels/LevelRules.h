@@ -31,14 +31,18 @@ inline constexpr int kRandomDraws = 4;
 std::vector<Pace> PlayerPaces(int index);
 /// The pulls of `order` (pin indices) at `pace`.
 std::vector<LevelPull> PacedPulls(const std::vector<int>& order, const Pace& pace);
-/// Plays `order` at `pace` in the level's own scene; pins left out of the order are pulled at the end,
-/// as a player out of moves would.
-PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, const Pace& pace);
+/// Plays `order` at `pace` in the level's own scene. With `pullTheRest`, pins left out of the order are
+/// pulled once the level stays undecided, as a player out of moves would; the stored order is played
+/// without (a pin the solution leaves alone, over a bomb, stays in).
+PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, const Pace& pace, bool pullTheRest);
 /// The pace other orders are played at: a person's middle pace. A level that is right does not care.
 Pace OrderPace();
 
 /// The stored order (the solution's pins in turn).
 std::vector<int> StoredOrder(const LevelData& level);
+/// Every pin a player may pull, in index order: all but the golden one, those the solution leaves alone
+/// too. Fixed rules and random orders pull these.
+std::vector<int> PlayablePins(const LevelData& level);
 /// Plays the stored order at every pace of PlayerPaces; empty when it wins at all of them, else the first
 /// pace that loses and why: "steady 0.4 s, first pull at 0.5 s: a grey ball reached the cup".
 std::string FirstLosingPace(const LevelData& level, int index);
@@ -49,11 +53,18 @@ std::string FirstLosingPace(const LevelData& level, int index);
 /// A rule of thumb a player may follow without reading the board.
 struct FixedRule {
   std::string name;  ///< "topmost first"
-  std::vector<int> (*order)(const LevelData& level);  ///< the order the rule pulls the stored order's pins in
+  std::vector<int> (*order)(const LevelData& level);  ///< the order the rule pulls PlayablePins in
 };
-/// The rules every level from 41 on is checked against: topmost first, bottom first, left to right,
-/// right to left, doors then top down, and doors then chamber by chamber from the top down (each way
-/// round), the way a generator that stacks chambers builds its solutions.
+/// The rules every level from 41 on is checked against, each a sort of PlayablePins by a pin's centre
+/// (`pos`); "higher" is pos.y greater by more than 0.05, level pins left (smaller x) first:
+/// - "topmost first": higher first;  "bottom first": the reverse of topmost first;
+/// - "left to right": x smaller by more than 0.05 first, else higher first; "right to left" the same
+///   with x greater first;
+/// - "doors then top down": exit pins first, each group higher first;
+/// - "doors then chambers left first, each top down" (and "right first"): exit pins, then the chambers
+///   between the dividers (upright inner walls) one by one, higher first in each, then pins that lie
+///   across a divider's foot (a collecting pocket), the way a generator that stacks chambers builds
+///   its solutions.
 const std::vector<FixedRule>& FixedRules();
 /// The names of the rules that win `level`, each played at OrderPace.
 std::vector<std::string> RulesThatWin(const LevelData& level);
@@ -70,8 +81,8 @@ bool RuleShareTooHigh(int won, int levels);
 
 /// Orders of the stored order's pins played for the winning share, per level.
 inline constexpr int kSampledOrders = 100;
-/// `count` different orders of the stored order's pins drawn at random from `seed`; every order when
-/// there are no more than `count`.
+/// `count` different orders of PlayablePins drawn at random from `seed`; every order when there are no
+/// more than `count`.
 std::vector<std::vector<int>> RandomOrders(const LevelData& level, int count, unsigned seed);
 /// The seed of level `index`'s random orders.
 unsigned OrderSeed(int index);

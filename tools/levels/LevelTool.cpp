@@ -87,7 +87,7 @@ std::string CheckLevel(const LevelData& l, int index) {
   if (!solution.restingOut.empty()) jams.push_back("the solution at its own times: " + solution.restingOut);
   const auto paces = PlayerPaces(index);
   for (const auto& pace : paces) {
-    const auto r = PlayAtPace(l, StoredOrder(l), pace);
+    const auto r = PlayAtPace(l, StoredOrder(l), pace, false);
     if (!r.win) lostPaces.push_back(pace.name + ": " + r.reason);
     if (!r.restingOut.empty()) jams.push_back("the stored order at " + pace.name + ": " + r.restingOut);
   }
@@ -98,7 +98,7 @@ std::string CheckLevel(const LevelData& l, int index) {
     const auto order = rule.order(l);
     auto it = played.find(order);
     if (it == played.end()) {
-      it = played.emplace(order, PlayAtPace(l, order, OrderPace())).first;
+      it = played.emplace(order, PlayAtPace(l, order, OrderPace(), true)).first;
       unended += Unended(it->second);
       if (!it->second.restingOut.empty()) jams.push_back("order " + OrderText(order) + ": " + it->second.restingOut);
     }
@@ -147,7 +147,7 @@ std::string Share(int won, int of) {
 
 }  // namespace
 
-PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) { return PlayAtPace(l, order, OrderPace()); }
+PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) { return PlayAtPace(l, order, OrderPace(), true); }
 
 bool Unended(const PlayResult& r) { return r.reason.rfind("no result", 0) == 0; }
 

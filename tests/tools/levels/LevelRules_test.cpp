@@ -109,8 +109,7 @@ TEST(LevelRules, RandomOrdersAreDrawnFromTheSeedAndShuffleToTheEnd) {
   EXPECT_EQ(orders, RandomOrders(l, kSampledOrders, OrderSeed(40)));
   EXPECT_NE(orders, RandomOrders(l, kSampledOrders, OrderSeed(41)));
   EXPECT_EQ(std::set<std::vector<int>>(orders.begin(), orders.end()).size(), orders.size());
-  auto pins = StoredOrder(l);
-  std::sort(pins.begin(), pins.end());
+  const auto pins = PlayablePins(l);
   int rising = 0;
   for (auto o : orders) {
     rising += std::is_sorted(o.end() - 3, o.end());
@@ -119,7 +118,8 @@ TEST(LevelRules, RandomOrdersAreDrawnFromTheSeedAndShuffleToTheEnd) {
   }
   EXPECT_LT(rising, kSampledOrders / 3) << "a random draw ends rising about one time in six";
   LevelData three = l;
-  three.solution.resize(3);
+  three.pins.resize(4);
+  three.pins[3].golden = true;  // never pulled by a rule or an order
   EXPECT_EQ(RandomOrders(three, kSampledOrders, 1).size(), 6u);
 }
 
