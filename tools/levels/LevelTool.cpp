@@ -86,14 +86,19 @@ std::string CheckLevel(const LevelData& l, int index) {
   std::vector<std::string> lostPaces, jams;
   if (!solution.restingOut.empty()) jams.push_back("the solution at its own times: " + solution.restingOut);
   const auto paces = PlayerPaces(index);
+  std::map<std::vector<int>, PlayResult> played;  // at OrderPace: a rule that pulls as the solution does is not played twice
+  auto pins = StoredOrder(l);
+  std::sort(pins.begin(), pins.end());
+  const bool everyPin = pins == PlayablePins(l);
   for (const auto& pace : paces) {
     const auto r = PlayAtPace(l, StoredOrder(l), pace, false);
     if (!r.win) lostPaces.push_back(pace.name + ": " + r.reason);
     if (!r.restingOut.empty()) jams.push_back("the stored order at " + pace.name + ": " + r.restingOut);
+    // With every pin in the order there is nothing left to pull, so the play is the rules' play too.
+    if (everyPin && pace.name == OrderPace().name) played.emplace(StoredOrder(l), r);
   }
   std::vector<std::string> wins;
   int unended = 0;
-  std::map<std::vector<int>, PlayResult> played;
   for (const auto& rule : FixedRules()) {
     const auto order = rule.order(l);
     auto it = played.find(order);
