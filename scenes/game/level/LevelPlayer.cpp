@@ -109,9 +109,8 @@ std::string StuckBalls() {
 // Balls at rest out of the cup with nothing a pin holds under them. Every body (ball, balloon, bomb) is
 // held when it rests on a pin still in place or on a held body; what is left at rest is named by what it
 // finally stands on, the lowest such ball first: "3 balls at rest on a spike's tip at (0.0, 1.2)". A ball
-// is at rest once its body sleeps, or, when the play has waited for everything to settle (`settled`),
-// once it barely moves; a ball just let go by a pin is not yet falling fast.
-std::string RestingOut(const LevelData& level, const std::vector<Ref<PinController_Ovaro>>& pins, bool settled) {
+// is at rest once its body sleeps or it barely moves.
+std::string RestingOut(const LevelData& level, const std::vector<Ref<PinController_Ovaro>>& pins) {
   if (!BallsCreator_Ovaro::Instance) return "";
   struct Body {
     glm::vec2 at;
@@ -126,7 +125,7 @@ std::string RestingOut(const LevelData& level, const std::vector<Ref<PinControll
     for (Transform* t : holder->children()) {
       auto* b = t->gameObject()->GetComponent<Ball_Ovaro>();
       if (!b || b->isInCup || t->gameObject()->destroying()) continue;
-      const bool still = !b->ballRb || b->ballRb->IsSleeping() || (settled && glm::length(b->ballRb->velocity()) < 0.05f);
+      const bool still = !b->ballRb || b->ballRb->IsSleeping() || glm::length(b->ballRb->velocity()) < 0.05f;
       bodies.push_back({glm::vec2(t->position()), r, true, still});
     }
   for (auto* bl : FindObjectsOfType<BallonBall_Ovaro>())
@@ -322,7 +321,10 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       bool allPulled = true;
       for (std::size_t i = 0; i < pins.size(); ++i) allPulled &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
       result.jammed = allPulled && !StuckBalls().empty() && result.reason.rfind("balls stuck", 0) == 0;
-      result.restingOut = RestingOut(level, pins, result.reason.rfind("balls stuck", 0) == 0 || result.reason.rfind("no result", 0) == 0);
+      // Only a play that waited after its last pull has balls that came to rest; one lost at once (a bomb,
+      // a grey ball in the cup) leaves them where the loss found them.
+      if (result.reason.rfind("balls stuck", 0) == 0 || result.reason.rfind("no result", 0) == 0)
+        result.restingOut = RestingOut(level, pins);
     }
     PointerRouter::SetColliderPicker(nullptr);
   }
