@@ -51,14 +51,12 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
+  else Log::Warning("log: " + sink->error() + "; the game logs to the terminal only");
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
   WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
   Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     const Settings& settings = Settings::Current();
-    for (const char* key : {"window.width", "window.height"})
-      if (settings.GetInt(key) < 200 || settings.GetInt(key) > 8192)
-        return StartError{2, std::string("ovaro: settings: ") + key + " must be 200 to 8192 pixels"};
     impl_->window = SdlWindow::Open({.width = static_cast<int>(settings.GetInt("window.width")),
                                      .height = static_cast<int>(settings.GetInt("window.height"))});
     if (!impl_->window) std::fprintf(stderr, "ovaro: no display; running headless\n");

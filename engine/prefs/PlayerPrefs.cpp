@@ -204,8 +204,12 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono
   const std::string name = path.string();
 
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    // The store is opened without following a link: one planted there would turn every write of the
+    // game's into a write to some other file.
+    std::string why = std::filesystem::is_symlink(path, ec) ? "a symbolic link, not followed"
+                      : db                                  ? sqlite3_errmsg(db)
+                                                            : "out of memory";
     sqlite3_close_v2(db);
     return Result<void>::Fail("prefs: cannot open " + name + ": " + why);
   }
