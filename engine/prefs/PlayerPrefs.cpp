@@ -497,6 +497,13 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Require().cache.count(key) != 0; }
 
+std::vector<std::string> PlayerPrefs::KeysStartingWith(const std::string& prefix) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : Require().cache)
+    if (key.starts_with(prefix)) keys.push_back(key);
+  return keys;
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) { Write({Op::Delete, key, 0}); }
 
 void PlayerPrefs::DeleteAll() { Write({Op::DeleteAll, {}, 0}); }

@@ -123,3 +123,25 @@ TEST_F(HostileFiles, EmptyScriptsEndAtOnceAndUnreadableOnesNameTheFile) {
   EXPECT_NE(unreadable.output.find("--script: cannot read " + (dir / "mem.txt").string()), std::string::npos)
       << unreadable.output;
 }
+
+// Values outside what a setting may hold stop the start with exit 2 naming the key, whether they come
+// from the player's settings file or from --set.
+TEST_F(HostileFiles, SettingsOutOfTheirRangeExitTwoNamingTheKey) {
+  struct Case {
+    std::string file, set, key;
+  } cases[] = {
+      {R"({"dailyRewards": {"rewards": [1e10, 100, 150, 200, 250, 300, 500]}})", "", "dailyRewards.rewards"},
+      {R"({"dailyRewards": {"rewards": [-500, 100, 150, 200, 250, 300, 500]}})", "", "dailyRewards.rewards"},
+      {R"({"dailyRewards": {"rewards": ["a", null]}})", "", "dailyRewards.rewards"},
+      {"", "adNetwork.google.rewarded.showSeconds=1e10", "adNetwork.google.rewarded.showSeconds"},
+      {"", "net.timeoutSeconds=1e300", "net.timeoutSeconds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    fs::remove(dir / "data" / "settings.json");
+    if (!c.file.empty()) std::ofstream(dir / "data" / "settings.json") << c.file;
+    const Ran run = Ovaro(Data() + " --run-for 0.1" + (c.set.empty() ? "" : " --set " + c.set));
+    EXPECT_EQ(run.code, 2) << run.output;
+    EXPECT_NE(run.output.find("settings: \"" + c.key + "\" must be"), std::string::npos) << run.output;
+  }
+}
