@@ -206,7 +206,7 @@ TEST(LocalNotifications, AStoreThatCannotBeReadIsSetAsideOnceWithOneWarning) {
        [](const fs::path& p) { std::ofstream(p) << std::string(1000000, '[') << std::string(1000000, ']'); }},
       {"larger than any store",
        [](const fs::path& p) { std::ofstream(p) << "{\"pad\": \"" << std::string(5u << 20, 'x') << "\"}"; }},
-      {"a field of another type", [](const fs::path& p) { std::ofstream(p) << R"({"notifications": [{"id": "one"}]})"; }},
+      {"a field of another type", [](const fs::path& p) { std::ofstream(p) << R"({"permission": "yes"})"; }},
       {"a list, not an object", [](const fs::path& p) { std::ofstream(p) << "[1, 2]"; }},
       {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
   };
