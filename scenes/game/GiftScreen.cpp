@@ -38,6 +38,7 @@ void BuildGiftScreen(Transform* canvas, GameManager* gm) {
   gift->giftClaimBtnObj = MakeButton("giftClaimBtnObj", window, {0, -200}, {340, 104}, kGreen, "\u25b6  Open Gift", [g] {
     if (g) g->watchGiftCoin();
   }, 38);
+  AdTagBesideLabel(gift->giftClaimBtnObj->transform(), kGreen);
   auto* claim = MakeButton("claimBtn", window, {0, -200}, {340, 104}, kOrange, "", [g] {
     if (g) g->claimCoins();
   });

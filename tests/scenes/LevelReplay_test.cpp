@@ -109,11 +109,11 @@ TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
 
 // The level check presses each pin on its handle in a scene of the level alone; the game scene lays its
 // HUD and the surprise icon over the screen. A handle under one of them would take the press meant for the
-// pin, on a phone, a tall phone or a desktop window.
+// pin, on a phone, a tall phone, a desktop window or a wide one.
 TEST(LevelReplay, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
   const int widthWas = Screen::width, heightWas = Screen::height;
   std::vector<std::string> covered;
-  for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}}) {
+  for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}}) {
     Screen::width = shape.x;
     Screen::height = shape.y;
     TestWorld w;
