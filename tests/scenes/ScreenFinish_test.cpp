@@ -16,8 +16,8 @@
 #include "platform/toast/Toast.h"
 #include "support/TestWorld.h"
 
-// The wallet's finish in the game scene as shipped: where its toasts stand, what its lock screen says,
-// and the daily calendar's check marks.
+// The finish of the game scene's screens as shipped: where the wallet's toasts stand, what its lock
+// screen says, the daily calendar's check marks and the tag of the rewarded buttons.
 namespace {
 
 bool Overlap(const UiRect& a, const UiRect& b) {
@@ -26,14 +26,14 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 
 UiRect RectOf(Transform* t) { return static_cast<RectTransform*>(t)->WorldRect(); }
 
-class WalletFinish : public ::testing::Test {
+class ScreenFinish : public ::testing::Test {
  protected:
-  WalletFinish() {
+  ScreenFinish() {
     w.MakePersistentServices();
     AdManager_Ovaro::instance->WalletShow = "true";
     PlayerPrefs::SetInt("GmNoAd", 1);
   }
-  ~WalletFinish() override {
+  ~ScreenFinish() override {
     Screen::width = 450;
     Screen::height = 800;
   }
@@ -52,7 +52,7 @@ class WalletFinish : public ::testing::Test {
 
 // Over each of the wallet's screens, at a phone's shape, a tall phone's and a wide window's, a toast
 // leaves every button that is showing free to press.
-TEST_F(WalletFinish, AToastCoversNoButtonOfAnyWalletScreen) {
+TEST_F(ScreenFinish, AToastCoversNoButtonOfAnyWalletScreen) {
   for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{1280, 720}}) {
     Screen::width = shape.x;
     Screen::height = shape.y;
@@ -91,7 +91,7 @@ TEST_F(WalletFinish, AToastCoversNoButtonOfAnyWalletScreen) {
 
 // The lock screen says what is locked for the player now: sending opens from 25000 coins (and stays
 // open once it has), deposits and withdrawals from 25001.
-TEST_F(WalletFinish, TheLockScreenSaysWhatIsLockedForThePlayerNow) {
+TEST_F(ScreenFinish, TheLockScreenSaysWhatIsLockedForThePlayerNow) {
   struct Case {
     int coins;
     bool sendOnceOpened;
@@ -122,7 +122,7 @@ TEST_F(WalletFinish, TheLockScreenSaysWhatIsLockedForThePlayerNow) {
 }
 
 // A claimed day's check mark sits beside its coin, clear of the day's name and its amount.
-TEST_F(WalletFinish, TheDailyCalendarsCheckMarksLeaveTheDaysTextClear) {
+TEST_F(ScreenFinish, TheDailyCalendarsCheckMarksLeaveTheDaysTextClear) {
   w.engine().LoadSceneNow(1);
   w.Frames(2);
   auto* panel = GameObject::Find("DailyRewardPanel");
@@ -134,5 +134,21 @@ TEST_F(WalletFinish, TheDailyCalendarsCheckMarksLeaveTheDaysTextClear) {
     const UiRect tick = RectOf(tile->Find("Tick"));
     for (const char* text : {"Caption", "Amount"}) EXPECT_FALSE(Overlap(tick, RectOf(tile->Find(text)))) << "day " << day << " " << text;
     EXPECT_TRUE(RectOf(tile).Contains(tick.center())) << day;
+  }
+}
+
+// Every button whose tap plays a rewarded ad carries the same "AD" tag.
+TEST_F(ScreenFinish, EveryButtonThatPlaysARewardedAdCarriesTheAdTag) {
+  w.engine().LoadSceneNow(1);
+  w.Frames(2);
+  for (const char* name : {"skipBtn", "addMoreSecondsBtn", "giftClaimBtnObj", "RandomIconAd", "rewardAdBtn", "winRewardBtn",
+                           "pinRewardBtn"}) {
+    std::vector<GameObject*> found;
+    for (Button* b : FindObjectsOfType<Button>(true))
+      if (b->gameObject()->name == name) found.push_back(b->gameObject());
+    ASSERT_EQ(found.size(), 1u) << name;
+    Transform* tag = found[0]->transform()->Find("AdTag");
+    ASSERT_NE(tag, nullptr) << name;
+    EXPECT_EQ(tag->Find("Glyph")->gameObject()->GetComponent<Text>()->text, "AD") << name;
   }
 }
