@@ -1,5 +1,6 @@
 #include "game/services/NewNotificationManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,14 @@ LocalNotification NewNotificationManager::Reminder(const std::string& title, con
   n.smallIcon = "icon_0";
   n.style = NotificationStyle::BigText;
   n.color = kAccent;
+  // A reminder is at most a few weeks ahead; a record dated years ahead (a damaged store) is held to a
+  // year, which also keeps the time inside what the clock can hold.
+  constexpr double kLatest = 366.0 * 86400.0;
+  if (!(secondsAhead <= kLatest)) {
+    Log::Warning("notifications: a reminder " + std::to_string(secondsAhead) + " s ahead is set a year ahead");
+    secondsAhead = kLatest;
+  }
+  secondsAhead = std::max(secondsAhead, 0.0);
   n.fireTime = WallClock::Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                       std::chrono::duration<double>(secondsAhead));
   return n;
@@ -123,8 +132,7 @@ void NewNotificationManager::CalculateNotifications(int ID) {
   const std::string date = PlayerPrefs::GetString("Date_" + std::to_string(ID));
   if (date.empty()) return;
   // A date that does not read schedules nothing; the daily-reward reminder above stays.
-  const double ageDays =
-      std::chrono::duration<double>(WallClock::Now() - ParseRecordDate(date)).count() / 86400.0;
+  const double ageDays = static_cast<double>(RecordAge(date, WallClock::Now()).count()) / 86400.0;
   for (int x : {15, 13, 6, 2})
     if (x - ageDays > 0) SendTransactionNotification(x - ageDays);
 }
