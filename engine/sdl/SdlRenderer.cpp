@@ -101,6 +101,19 @@ void SdlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from
   SetClip(std::nullopt);
 }
 
+SDL_Texture* SdlRenderer::MakePicture(glm::ivec2 size) {
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  // The window's own pixel format: blending into the picture gives what blending into the window gave,
+  // and showing it is a plain copy.
+  Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
 bool SdlRenderer::KeepPictures(glm::ivec2 size) {
   if (noPictures_) return false;
   if (picture_ && size == pictureSize_) return true;
@@ -110,26 +123,13 @@ bool SdlRenderer::KeepPictures(glm::ivec2 size) {
   haveLast_ = false;
   baseItems_ = kNoBase;
   if (size.x <= 0 || size.y <= 0) return false;
-  // The window's own pixel format: blending into the picture gives what blending into the window gave,
-  // and showing it is a plain copy.
-  Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
-  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
-  if (SDL_RenderTargetSupported(renderer_)) {
-    picture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    base_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-  }
-  if (!picture_ || !base_) {
+  // The base picture is made when a frame first keeps part of itself: the first frame needs none.
+  picture_ = MakePicture(size);
+  if (!picture_) {
     Log::Warning(std::string("sdl: cannot keep the frame's picture (") + SDL_GetError() +
                  "); every frame is drawn whole");
-    if (picture_) SDL_DestroyTexture(picture_);
-    if (base_) SDL_DestroyTexture(base_);
-    picture_ = base_ = nullptr;
     noPictures_ = true;
     return false;
-  }
-  for (SDL_Texture* t : {picture_, base_}) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   }
   pictureSize_ = size;
   return true;
@@ -177,7 +177,8 @@ void SdlRenderer::DrawFrame(const glm::vec4& clear, DrawList list) {
     SDL_SetRenderTarget(renderer_, picture_);
     Clear(clear);
   }
-  if (same > from) {
+  if (!base_ && same > from) base_ = MakePicture(pictureSize_);
+  if (base_ && same > from) {
     // What stayed the same is kept for the frames to come, which will likely change only after it.
     DrawItems(items, from, same);
     CopyKept(picture_, base_);

@@ -56,6 +56,8 @@ class SdlRenderer {
   void RedrawPixels(const glm::vec4& clear, const std::vector<DrawItem>& items, const SDL_Rect& pixels);
   void Remember(const glm::vec4& clear, DrawList list);
   void DrawTriangles(const DrawItem& item);
+  /// A picture of `size` pixels to draw into and copy from; null when the renderer cannot make one.
+  SDL_Texture* MakePicture(glm::ivec2 size);
   /// The kept pictures at `size`, made (again) when the size changed; false when the renderer has none.
   bool KeepPictures(glm::ivec2 size);
   void CopyKept(SDL_Texture* from, SDL_Texture* to);
