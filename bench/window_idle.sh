@@ -72,12 +72,16 @@ cpu_of() {  # CPU seconds the process has used so far
   awk -v t="$ticks" '{ sub(/^.*\) /, ""); print ($12 + $13) / t }' "/proc/$1/stat"
 }
 # Presented frames are counted where perf can place a probe on SDL_RenderPresent (root); otherwise left out.
+# A probe another run left in place is used as it is, and left to it.
 probe=""
 sdl=$(ldd "$build/ovaro" | awk '/libSDL2-2/ { print $3 }')
-if command -v perf >/dev/null && [ -n "$sdl" ] && perf probe -q -x "$sdl" SDL_RenderPresent >/dev/null 2>&1; then
+if command -v perf >/dev/null && [ -n "$sdl" ]; then
   probe=$(perf probe -l 2>/dev/null | awk '/SDL_RenderPresent/ { print $1; exit }')
+  if [ -z "$probe" ] && perf probe -q -x "$sdl" SDL_RenderPresent >/dev/null 2>&1; then
+    probe=$(perf probe -l 2>/dev/null | awk '/SDL_RenderPresent/ { print $1; exit }')
+    [ -n "$probe" ] && trap 'perf probe -q -d "$probe" >/dev/null 2>&1 || true; cleanup' EXIT
+  fi
 fi
-[ -n "$probe" ] && trap 'perf probe -q -d "$probe" >/dev/null 2>&1 || true; cleanup' EXIT
 
 # Runs a command, waits until it is settled (the file $2 exists, or 2 s), then measures SECONDS.
 # Prints "cpu_per_second frames_per_second".

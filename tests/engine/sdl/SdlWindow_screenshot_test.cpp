@@ -340,6 +340,11 @@ TEST(SdlScreenshot, AFrameDrawnFromTheLastOneEqualsOneDrawnWhole) {
       {"the camera's colour, under the strip the background left", [&] {
          Camera::main()->backgroundColor = {0.2f, 0.2f, 0.2f, 1};
        }, true},
+      {"a shape's colour, through its property block", [&] {
+         MaterialPropertyBlock block;
+         block.SetColor({0.9f, 0.4f, 0.8f, 1});
+         cup->SetPropertyBlock(block);
+       }, true},
       {"an object goes", [&] { cup->gameObject()->SetActive(false); }, true},
       {"an object comes back", [&] { cup->gameObject()->SetActive(true); }, true},
       {"a colour of the first world object", [&] { bg->color = {1, 0.8f, 0.8f, 1}; }, true},
