@@ -377,7 +377,7 @@ TEST_F(WalletTest, HistoryListsNewestFirstWithStatusesByAgeAndTheirDetails) {
   EXPECT_EQ(w.Events("History_Open").size(), 3u);
 
   // The same panel is the maintenance message: a failed send's detail seen just before must not show in it.
-  rows[9]->openHistory();
+  byId[0]->openHistory();
   wallet.CloseHistoryScreen();
   GlobalValues_Ovaro::SetCoins(25001);
   wallet.DepositWithdraw("Deposit_Coin");
@@ -385,7 +385,7 @@ TEST_F(WalletTest, HistoryListsNewestFirstWithStatusesByAgeAndTheirDetails) {
   EXPECT_FALSE(wallet.detailRows->activeSelf());
   EXPECT_FALSE(wallet.noteTxt->activeSelf());
   wallet.CloseHistoryScreen();
-  rows[9]->openHistory();
+  byId[0]->openHistory();
   EXPECT_TRUE(wallet.detailRows->activeSelf());
   EXPECT_EQ(wallet.statusTxt->text, "Failed");
 }
