@@ -19,6 +19,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/notifications/LocalNotifications.h"
 
@@ -79,6 +80,7 @@ void PlatformSession::Attach(Engine& engine) {
   }
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<PointerRouter>();
+  engine.GetSystem<PrefsWriter>();
   // A player in the window closes ads; a headless run lets each close by itself.
   engine.GetSystem<SimulatedAdNetwork>().SetPlayerCloses(impl_->window != nullptr);
   // Headless runs never reach the desktop's notification daemon; their notifications go to the log.

@@ -10,19 +10,22 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/levels/pin/PinController_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/LevelManager_Ovaro.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/level/LevelData.h"
+#include "scenes/game/level/LevelPlayer.h"
 #include "scenes/game/level/LevelPrefab.h"
 #include "scenes/loading/LoadingScene.h"
 
@@ -64,6 +67,7 @@ class GameWorld {
     (void)PlayerPrefs::Open(dir);
     Random::InitState(1);
     RegisterGameScenes(engine);
+    engine.GetSystem<PointerRouter>();
     Engine::BuildScope scope(engine);
     BuildPersistentObjects();
   }
@@ -84,20 +88,27 @@ class GameWorld {
     if (GameObject* close = GameObject::Find("closeDailyBtn")) UiSystem::Click(close->GetComponent<Button>());
   }
 
-  /// Plays the level by its solution until the game controller says won (or a minute of game time).
+  /// Plays the level by its solution until the game controller says won (or a minute of game time). Each
+  /// pull is a press on the pin's handle through the pointer and a release one frame later, as a finger
+  /// gives it and as the level check plays it: a pin pulled a frame sooner can make another level of it.
   std::int64_t PlayToWin(const LevelData& level) {
     // The level was made in the frame that just ran; the solution's times count from before it.
     const double start = Time::time - kFrame;
     std::size_t next = 0;
     std::int64_t frames = 0;
+    bool holding = false;
+    glm::vec2 held{0.0f};
     while (GameManager::Instance->gameState != Game_State::Win && GameManager::Instance->gameState != Game_State::Fail &&
            Time::time - start < 60.0) {
-      while (next < level.solution.size() && Time::time - start >= level.solution[next].at) {
-        if (GameObject* pin = GameObject::Find("Pin_" + std::to_string(level.solution[next].pin + 1))) {
-          auto* pc = pin->GetComponent<PinController_Ovaro>();
-          pc->OnMouseDown();
-          pc->OnMouseUp();
-        }
+      if (holding) {
+        Input::FeedMouse(held.x, held.y, false);
+        holding = false;
+      } else if (next < level.solution.size() && Time::time - start >= level.solution[next].at) {
+        const glm::vec2 at = PinPressPoint(level.pins.at(static_cast<std::size_t>(level.solution[next].pin)));
+        const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
+        Input::FeedMouse(screen.x, screen.y, true);
+        held = {screen.x, screen.y};
+        holding = true;
         ++next;
       }
       engine.Frame(kFrame);

@@ -2,14 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsWriter.h"
 
 namespace {
 
@@ -23,14 +29,34 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
+/// One write as the file receives it: a key set or deleted, or every key deleted.
+struct Op {
+  enum Kind { Set, Delete, DeleteAll } kind;
+  std::string key;
+  Value value;
+};
+
+/// What the keys an open transaction wrote held before it (absent: the key did not exist).
+using Undo = std::unordered_map<std::string, std::optional<Value>>;
+
 struct Store {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   std::filesystem::path path;
-  // Reads come from here; every write goes to the file first and lands here only once committed.
+  std::chrono::milliseconds busyTimeout{0};
+  // Reads come from here: what the file holds, with the writes kept in memory and those of the open
+  // transaction on top.
   std::unordered_map<std::string, Value> cache;
+  // Committed by the game, not yet in the file: another program held it.
+  std::vector<Op> kept;
+  bool lockedOut = false;
+  // The open transaction: its writes in order, and per nesting level the undo of that level.
+  std::vector<Op> batch;
+  std::vector<std::pair<std::size_t, Undo>> levels;
+  // Keys whose stored value was out of range, warned about once each.
+  std::unordered_set<std::string> warned;
 
   ~Store() { Close(); }
   void Close() {
@@ -40,6 +66,11 @@ struct Store {
     db = nullptr;
     path.clear();
     cache.clear();
+    kept.clear();
+    lockedOut = false;
+    batch.clear();
+    levels.clear();
+    warned.clear();
   }
 };
 
@@ -74,37 +105,112 @@ void BindText(sqlite3_stmt* st, int index, std::string_view text) {
   sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
 // What a failed step means for the player, named plainly for the two that are not faults of ours.
 std::string Reason(sqlite3* db, int rc) {
-  switch (rc & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return std::string("the store is locked by another program (") + sqlite3_errmsg(db) + ")";
-    case SQLITE_FULL: return std::string("the disk is full (") + sqlite3_errmsg(db) + ")";
-    default: return sqlite3_errmsg(db);
+  if (IsBusy(rc)) return std::string("the store is locked by another program (") + sqlite3_errmsg(db) + ")";
+  if ((rc & 0xFF) == SQLITE_FULL) return std::string("the disk is full (") + sqlite3_errmsg(db) + ")";
+  return sqlite3_errmsg(db);
+}
+
+std::string Describe(const Op& op) {
+  return op.kind == Op::DeleteAll ? std::string("delete every key")
+                                  : std::string(op.kind == Op::Set ? "write" : "delete") + " \"" + op.key + "\"";
+}
+
+// Steps one write inside the file's open transaction; SQLITE_DONE when it went in.
+int Step(Store& s, const Op& op) {
+  sqlite3_stmt* st = op.kind == Op::Set ? s.upsert : op.kind == Op::Delete ? s.remove : s.removeAll;
+  StatementUse use(st);
+  if (op.kind != Op::DeleteAll) BindText(st, 1, op.key);
+  if (op.kind == Op::Set) {
+    sqlite3_bind_text(st, 2, kKindNames[op.value.index()], -1, SQLITE_STATIC);
+    if (auto* i = std::get_if<int>(&op.value))
+      sqlite3_bind_int64(st, 3, *i);
+    else if (auto* f = std::get_if<float>(&op.value))
+      sqlite3_bind_double(st, 3, *f);
+    else
+      BindText(st, 3, std::get<std::string>(op.value));
   }
+  return sqlite3_step(st);
 }
 
-// Steps a write; it is committed when this returns (each statement is its own transaction).
-void Run(Store& s, sqlite3_stmt* st, const char* verb, const std::string* key) {
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_DONE) return;
-  std::string what = key ? std::string(verb) + " \"" + *key + "\"" : std::string(verb);
-  throw std::runtime_error("prefs: could not " + what + " in " + s.path.string() + ": " + Reason(s.db, rc));
+void ApplyToCache(std::unordered_map<std::string, Value>& cache, const Op& op) {
+  if (op.kind == Op::Set) cache.insert_or_assign(op.key, op.value);
+  else if (op.kind == Op::Delete) cache.erase(op.key);
+  else cache.clear();
 }
 
-void Write(const std::string& key, Value value) {
+bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::string& why);
+
+// A write the file refused for good: what was kept is dropped, the store reads the file again so it
+// never shows a value it has not kept, and the caller hears of it.
+[[noreturn]] void Fail(Store& s, const Op& op, int rc) {
+  const std::string message =
+      "prefs: could not " + Describe(op) + " in " + s.path.string() + ": " + Reason(s.db, rc);
+  s.kept.clear();
+  s.lockedOut = false;
+  std::unordered_map<std::string, Value> fresh;
+  std::string why;
+  if (LoadRows(s.db, fresh, why)) s.cache = std::move(fresh);
+  else Log::Error("prefs: cannot read " + s.path.string() + " again after a failed write: " + why);
+  throw std::runtime_error(message);
+}
+
+// Writes everything kept in memory in one file transaction. A lock held by another program keeps it
+// all for a later try (true only when the file has it all); any other failure throws.
+bool TryWriteKept(Store& s, std::chrono::milliseconds wait) {
+  if (s.kept.empty()) return true;
+  sqlite3_busy_timeout(s.db, static_cast<int>(wait.count()));
+  int rc = sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  const Op* failed = &s.kept.front();
+  if (rc == SQLITE_OK) {
+    for (const Op& op : s.kept) {
+      failed = &op;
+      if ((rc = Step(s, op)) != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    if (s.lockedOut)
+      Log::Info("prefs: " + s.path.string() + " is free again; " + std::to_string(s.kept.size()) +
+                " kept writes are in it");
+    s.kept.clear();
+    s.lockedOut = false;
+    return true;
+  }
+  if (!IsBusy(rc)) Fail(s, *failed, rc);
+  if (!s.lockedOut)
+    Log::Warning("prefs: " + s.path.string() + " is locked by another program; " + Describe(s.kept.front()) +
+                 " and what follows are kept in memory until it frees");
+  s.lockedOut = true;
+  return false;
+}
+
+// Every write goes through here: the cache at once, the file when no transaction is open.
+void Write(Op op) {
   Store& s = Require();
-  StatementUse use(s.upsert);
-  BindText(use.get(), 1, key);
-  sqlite3_bind_text(use.get(), 2, kKindNames[value.index()], -1, SQLITE_STATIC);
-  if (auto* i = std::get_if<int>(&value))
-    sqlite3_bind_int64(use.get(), 3, *i);
-  else if (auto* f = std::get_if<float>(&value))
-    sqlite3_bind_double(use.get(), 3, *f);
-  else
-    BindText(use.get(), 3, std::get<std::string>(value));
-  Run(s, use.get(), "write", &key);
-  s.cache.insert_or_assign(key, std::move(value));
+  if (!s.levels.empty()) {
+    Undo& undo = s.levels.back().second;
+    auto remember = [&](const std::string& key) {
+      if (undo.count(key)) return;
+      auto it = s.cache.find(key);
+      undo.emplace(key, it == s.cache.end() ? std::nullopt : std::optional<Value>(it->second));
+    };
+    if (op.kind == Op::DeleteAll)
+      for (const auto& [key, value] : s.cache) remember(key);
+    else
+      remember(op.key);
+    ApplyToCache(s.cache, op);
+    s.batch.push_back(std::move(op));
+    return;
+  }
+  ApplyToCache(s.cache, op);
+  s.kept.push_back(std::move(op));
+  // While the file is locked out a write does not wait again: it joins what is kept.
+  TryWriteKept(s, s.lockedOut ? std::chrono::milliseconds(0) : s.busyTimeout);
 }
 
 template <class T>
@@ -112,6 +218,79 @@ const T* Find(const std::string& key) {
   Store& s = Require();
   auto it = s.cache.find(key);
   return it == s.cache.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// The file-write hook and the file layer that calls it: a thin layer over SQLite's own that sees each
+// write before the operating system does.
+std::function<void()>& FileWriteHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+struct HookedFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+};
+
+sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<HookedFile*>(f)->real; }
+
+const sqlite3_io_methods kHookedMethods = {
+    3,
+    [](sqlite3_file* f) {
+      int rc = Real(f)->pMethods->xClose(Real(f));
+      f->pMethods = nullptr;
+      return rc;
+    },
+    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); },
+    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      if (auto& hook = FileWriteHook()) hook();
+      return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+      return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); },
+    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+    [](sqlite3_file* f, int drop) { return Real(f)->pMethods->xShmUnmap(Real(f), drop); },
+    [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) { return Real(f)->pMethods->xFetch(Real(f), o, n, out); },
+    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); },
+};
+
+constexpr const char* kHookedVfsName = "ovaro-hooked";
+
+// Registers the hooked file layer once; its name for sqlite3_open_v2.
+const char* HookedVfs() {
+  static sqlite3_vfs vfs = [] {
+    sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs v = *real;
+    v.pNext = nullptr;
+    v.pAppData = real;
+    v.zName = kHookedVfsName;
+    v.szOsFile = static_cast<int>(sizeof(HookedFile)) + real->szOsFile;
+    v.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+      auto* inner = static_cast<sqlite3_vfs*>(self->pAppData);
+      auto* hooked = reinterpret_cast<HookedFile*>(f);
+      hooked->real = reinterpret_cast<sqlite3_file*>(hooked + 1);
+      const int rc = inner->xOpen(inner, name, hooked->real, flags, outFlags);
+      // The real layer's methods are all there (version 3) for the files of a store in WAL mode.
+      const sqlite3_io_methods* methods = hooked->real->pMethods;
+      f->pMethods = methods && methods->iVersion >= 3 ? &kHookedMethods : nullptr;
+      if (methods && !f->pMethods) methods->xClose(hooked->real);
+      return f->pMethods || rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
+    };
+    return v;
+  }();
+  static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+  return registered ? vfs.zName : nullptr;
 }
 
 enum class Kind { Empty, Ours, Foreign };
@@ -164,6 +343,12 @@ Kind Inspect(sqlite3* db, std::string& why) {
   return Kind::Ours;
 }
 
+void WarnUnreadable(const std::string& key, sqlite3_stmt* st, const char* what) {
+  const auto* text = sqlite3_column_text(st, 2);
+  Log::Warning("prefs: stored \"" + key + "\" (" + (text ? reinterpret_cast<const char*>(text) : "null") +
+               ") is not " + what + " the game can hold; it reads as its default");
+}
+
 // Reads every row of our store into `cache`; false (with `why`) when that fails.
 bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::string& why) {
   sqlite3_stmt* st = nullptr;
@@ -180,9 +365,19 @@ bool LoadRows(sqlite3* db, std::unordered_map<std::string, Value>& cache, std::s
     std::string key(reinterpret_cast<const char*>(keyText), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
     std::string_view kind(reinterpret_cast<const char*>(kindText));
     if (kind == kKindNames[0]) {
-      cache.insert_or_assign(key, Value(static_cast<int>(sqlite3_column_int64(st, 2))));
+      // Only a whole number that fits: 9999999999 or 1e300 would otherwise wrap into some other balance.
+      const sqlite3_int64 n = sqlite3_column_int64(st, 2);
+      if (sqlite3_column_type(st, 2) == SQLITE_INTEGER && n >= std::numeric_limits<int>::min() &&
+          n <= std::numeric_limits<int>::max())
+        cache.insert_or_assign(key, Value(static_cast<int>(n)));
+      else
+        WarnUnreadable(key, st, "a whole number");
     } else if (kind == kKindNames[1]) {
-      cache.insert_or_assign(key, Value(static_cast<float>(sqlite3_column_double(st, 2))));
+      const double d = sqlite3_column_double(st, 2);
+      if (sqlite3_column_type(st, 2) != SQLITE_TEXT && std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+        cache.insert_or_assign(key, Value(static_cast<float>(d)));
+      else
+        WarnUnreadable(key, st, "a decimal");
     } else if (kind == kKindNames[2]) {
       const auto* text = sqlite3_column_text(st, 2);
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st, 2));
@@ -204,13 +399,14 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono
   const std::string name = path.string();
 
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const char* vfs = FileWriteHook() ? HookedVfs() : nullptr;
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs) != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
     return Result<void>::Fail("prefs: cannot open " + name + ": " + why);
   }
 
-  // A second instance on the same data folder waits for the other's write instead of failing.
+  // A second instance on the same data folder: its short writes are waited for, a long hold is not.
   sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
 
   // Check and read everything before writing anything, so a file that is not ours is left exactly as
@@ -231,6 +427,7 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono
   Store& s = TheStore();
   s.db = db;
   s.path = path;
+  s.busyTimeout = busyTimeout;
   if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db, kUpsert, -1, &s.upsert, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db, kDelete, -1, &s.remove, nullptr) != SQLITE_OK ||
@@ -244,7 +441,20 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono
   return Result<void>::Ok();
 }
 
-void PlayerPrefs::Close() { TheStore().Close(); }
+void PlayerPrefs::Close(std::chrono::milliseconds finalWait) {
+  Store& s = TheStore();
+  if (s.db && !s.kept.empty()) {
+    try {
+      if (!TryWriteKept(s, finalWait))
+        Log::Error("prefs: " + s.path.string() + " stayed locked by another program; " +
+                   std::to_string(s.kept.size()) + " writes kept in memory are lost, " + Describe(s.kept.front()) +
+                   " first");
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+  }
+  s.Close();
+}
 
 bool PlayerPrefs::IsOpen() { return TheStore().db != nullptr; }
 
@@ -253,6 +463,17 @@ std::filesystem::path PlayerPrefs::FilePath() { return TheStore().path; }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   const int* v = Find<int>(key);
   return v ? *v : defaultValue;
+}
+
+int PlayerPrefs::GetIntInRange(const std::string& key, int defaultValue, int min, int max) {
+  const int* v = Find<int>(key);
+  if (!v) return defaultValue;
+  if (*v >= min && *v <= max) return *v;
+  Store& s = TheStore();
+  if (s.warned.insert(key).second)
+    Log::Warning("prefs: stored \"" + key + "\" " + std::to_string(*v) + " is outside " + std::to_string(min) +
+                 " to " + std::to_string(max) + "; it reads as " + std::to_string(defaultValue));
+  return defaultValue;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
@@ -265,23 +486,66 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
   return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Write(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Write({Op::Set, key, value}); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Write({Op::Set, key, value}); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write({Op::Set, key, value}); }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Require().cache.count(key) != 0; }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-  Store& s = Require();
-  StatementUse use(s.remove);
-  BindText(use.get(), 1, key);
-  Run(s, use.get(), "delete", &key);
-  s.cache.erase(key);
+void PlayerPrefs::DeleteKey(const std::string& key) { Write({Op::Delete, key, 0}); }
+
+void PlayerPrefs::DeleteAll() { Write({Op::DeleteAll, {}, 0}); }
+
+std::size_t PlayerPrefs::KeptWrites() { return TheStore().kept.size(); }
+
+bool PlayerPrefs::WriteKept() {
+  Store& s = TheStore();
+  return !s.db || TryWriteKept(s, std::chrono::milliseconds(0));
 }
 
-void PlayerPrefs::DeleteAll() {
+PlayerPrefs::Transaction::Transaction() {
   Store& s = Require();
-  StatementUse use(s.removeAll);
-  Run(s, use.get(), "delete every key", nullptr);
-  s.cache.clear();
+  s.levels.emplace_back(s.batch.size(), Undo{});
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+  if (!open_) return;
+  Store& s = TheStore();
+  if (s.levels.empty()) return;  // the store was closed under it
+  auto [mark, undo] = std::move(s.levels.back());
+  s.levels.pop_back();
+  for (auto& [key, before] : undo) {
+    if (before) s.cache.insert_or_assign(key, std::move(*before));
+    else s.cache.erase(key);
+  }
+  s.batch.resize(mark);
+}
+
+void PlayerPrefs::Transaction::Commit() {
+  if (!open_) throw std::logic_error("prefs: a transaction was committed twice");
+  open_ = false;
+  Store& s = TheStore();
+  if (s.levels.empty()) return;  // the store was closed under it
+  Undo undo = std::move(s.levels.back().second);
+  s.levels.pop_back();
+  if (!s.levels.empty()) {
+    // The outer batch now answers for these writes: it undoes them to what they were before it.
+    Undo& outer = s.levels.back().second;
+    for (auto& [key, before] : undo) outer.try_emplace(key, std::move(before));
+    return;
+  }
+  for (Op& op : s.batch) s.kept.push_back(std::move(op));
+  s.batch.clear();
+  TryWriteKept(s, s.lockedOut ? std::chrono::milliseconds(0) : s.busyTimeout);
+}
+
+void PlayerPrefs::SetFileWriteHook(std::function<void()> hook) { FileWriteHook() = std::move(hook); }
+
+void PrefsWriter::EarlyFrame() {
+  if (PlayerPrefs::KeptWrites() == 0) return;
+  try {
+    PlayerPrefs::WriteKept();
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
 }

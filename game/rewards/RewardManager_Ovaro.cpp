@@ -1,9 +1,11 @@
 #include "game/rewards/RewardManager_Ovaro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Saturating.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/levels/bonus/SpecialPinManager_Ovaro.h"
@@ -70,25 +72,34 @@ void RewardManager_Ovaro::RunPile(std::function<int(int n)> share, std::function
   struct Run {
     int arrived = 0;
     float credited = 0;
+    int owed = 0;  // what this pile promised and has not landed yet
   };
   auto run = std::make_shared<Run>();
   Reset();
   PilesCoinParent->SetActive(true);
   SoundManager::Instance->playSound(6);
   const int n = PilesCoinParent->transform()->childCount();
+  // The whole pile is owed from its start, so a run that ends before the last coin lands pays the rest later.
+  if (n > 0) {
+    run->owed = total ? total() : SaturatingMul(share(n), n);
+    GlobalValues_Ovaro::PromiseCoins(run->owed);
+  }
   pile_flight::Fly(PilesCoinParent->transform(), targetCoinPos->transform()->position(), 0.8f,
                    [run, share, total, n](Ref<Transform> coin) {
                      const int coinShare = share(n);
                      run->arrived += 1;
-                     GlobalValues_Ovaro::AddCoins(coinShare);
-                     if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
+                     int credit = coinShare;
                      run->credited += static_cast<float>(coinShare);
                      if (total) {
                        // The last coin adds what the whole-number shares left over.
                        const int reward = total();
                        if (run->arrived == n && run->credited < static_cast<float>(reward))
-                         GlobalValues_Ovaro::AddCoins(reward - static_cast<int>(std::nearbyint(run->credited)));
+                         credit = SaturatingAdd(credit, reward - static_cast<int>(std::nearbyint(run->credited)));
                      }
+                     const int landed = run->arrived >= n ? run->owed : std::clamp(credit, 0, run->owed);
+                     run->owed -= landed;
+                     GlobalValues_Ovaro::LandCoins(credit, landed);
+                     if (auto& clip = SoundManager::Instance->coinCollectSound) clip->Play();
                      GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
                      if (coin) coin->gameObject()->SetActive(false);
                    });

@@ -42,8 +42,7 @@ std::string DisplayAmount(long long coins) {
 }
 
 double AgeInDays(const std::string& dateText) {
-  const auto age = WallClock::Now() - ParseRecordDate(dateText);
-  return std::chrono::duration<double>(age).count() / 86400.0;
+  return static_cast<double>(RecordAge(dateText, WallClock::Now()).count()) / 86400.0;
 }
 
 bool IsFinalAge(double ageDays) { return ageDays > kFinalDays; }

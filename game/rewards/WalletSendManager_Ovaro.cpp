@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/rewards/TransactionRecord.h"
@@ -90,9 +91,11 @@ void WalletSendManager_Ovaro::SendZuvoBtn() {
 
   const int i = PlayerPrefs::GetInt("TransactionID", 0);
   const std::string address = Upper(recipient);
+  PlayerPrefs::Transaction draft;
   PlayerPrefs::SetString(transaction_record::Key("Address_", i), address);
   PlayerPrefs::SetString(transaction_record::Key("Amount_", i), transaction_record::DisplayAmount(zuvoCoin));
   PlayerPrefs::SetString(transaction_record::Key("Date_", i), RecordDateText(WallClock::Now()));
+  draft.Commit();
   fromAddressTxt->text = PlayerPrefs::GetString("UserAddress");
   toAddressTxt->text = Upper(PlayerPrefs::GetString(transaction_record::Key("Address_", i)));
   amtAddressTxt->text = transaction_record::DisplayAmount(zuvoCoin);
@@ -106,14 +109,20 @@ void WalletSendManager_Ovaro::SendZuvoBtn() {
 void WalletSendManager_Ovaro::ConfirmTransactiion() {
   const int i = PlayerPrefs::GetInt("TransactionID", 0);
   const std::string amount = transaction_record::DisplayAmount(zuvoCoin);
+  // The coins leave the balance in the same commit that makes the record part of the history: a kill
+  // at any moment leaves the send whole or not made.
+  PlayerPrefs::Transaction send;
   GlobalValues_Ovaro::SetCoins(GlobalValues_Ovaro::Coins() - zuvoCoin);
-  availBalanceTxt->text = WalletManager_Ovaro::BalanceText();
   PlayerPrefs::SetString(transaction_record::Key("FinalStatus_", i), Random::Range(0, 2) == 1 ? "Success" : "Failed");
+  const bool remind = PlayerPrefs::GetInt(transaction_record::Key("FinalNotification_", i), 0) == 0;
+  PlayerPrefs::SetInt("TransactionID", SaturatingAdd(i, 1));
+  send.Commit();
+  availBalanceTxt->text = WalletManager_Ovaro::BalanceText();
   Events().TransactionEvent(PlayerPrefs::GetString("UserAddress"), PlayerPrefs::GetString(transaction_record::Key("Address_", i)),
-                            amount, PlayerPrefs::GetString(transaction_record::Key("Date_", i)), i + 1);
-  if (PlayerPrefs::GetInt(transaction_record::Key("FinalNotification_", i), 0) == 0)
-    NewNotificationManager::Instance->CalculateNotifications(i);
-  PlayerPrefs::SetInt("TransactionID", i + 1);
+                            amount, PlayerPrefs::GetString(transaction_record::Key("Date_", i)), SaturatingAdd(i, 1));
+  // Reminders live outside the store; a run that ends before they are set gets them from the next
+  // start's transaction pass.
+  if (remind) NewNotificationManager::Instance->CalculateNotifications(i);
   Events().WalletToastStatus("Success");
   Events().ButtonEvent("ConfrimTransaction");
   WalletManager_Ovaro::Instance->CheckTransaction();

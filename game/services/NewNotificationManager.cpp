@@ -123,8 +123,7 @@ void NewNotificationManager::CalculateNotifications(int ID) {
   const std::string date = PlayerPrefs::GetString("Date_" + std::to_string(ID));
   if (date.empty()) return;
   // A date that does not read schedules nothing; the daily-reward reminder above stays.
-  const double ageDays =
-      std::chrono::duration<double>(WallClock::Now() - ParseRecordDate(date)).count() / 86400.0;
+  const double ageDays = static_cast<double>(RecordAge(date, WallClock::Now()).count()) / 86400.0;
   for (int x : {15, 13, 6, 2})
     if (x - ageDays > 0) SendTransactionNotification(x - ageDays);
 }

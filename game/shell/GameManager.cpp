@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/WallClock.h"
@@ -32,12 +33,22 @@ void SetActive(const Ref<GameObject>& go, bool value) {
   if (go) go->SetActive(value);
 }
 
-/// A stored amount as a number; 0 when the whole text is not one.
-double ParseAmount(const std::string& text) {
+/// The coins a failed send gives back: its stored amount × 100, rounded; 0 when the text is no number
+/// (as the player never typed such an amount), and 0 with a warning naming the key when the number is
+/// no amount a send can have (below zero, or more coins than a balance holds).
+int RefundOf(const std::string& amountKey) {
+  const std::string text = PlayerPrefs::GetString(amountKey);
   double value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end ? value : 0.0;
+  if (ec != std::errc() || ptr != end) return 0;
+  const double coins = value * 100.0;
+  if (!(coins >= 0.0 && coins <= static_cast<double>(GlobalValues_Ovaro::kMaxCoins))) {
+    Log::Warning("transactions: stored \"" + amountKey + "\" (" + text +
+                 ") is no amount a send can have; it refunds 0 coins");
+    return 0;
+  }
+  return static_cast<int>(std::lround(coins));
 }
 
 AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }
@@ -53,6 +64,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
   Application::runInBackground = true;
   Application::targetFrameRate = 60;
+  GlobalValues_Ovaro::PayOwedCoins();
   SetCoinLabel();
   if (levelTxt) levelTxt->text = std::to_string(SaturatingAdd(GlobalValues_Ovaro::GameLevel(), 1));
   if (!PlayerPrefs::HasKey("FirstTimeUser")) {
@@ -60,9 +72,11 @@ void GameManager::Start() {
     Events().FirstTimeUser();
   }
   if (!PlayerPrefs::HasKey("collectPuzzle")) {
+    PlayerPrefs::Transaction pieces;
     for (auto& puzzle : puzzlesData)
       for (std::size_t j = 0; j < puzzle->puzzlePieces.size(); ++j) PlayerPrefs::SetInt(PuzzlePieceKey(puzzle->puzzleID, j), 0);
     PlayerPrefs::SetInt("collectPuzzle", 1);
+    pieces.Commit();
   }
 }
 
@@ -245,15 +259,18 @@ void GameManager::CheckTransaction() {
   for (int i = n - 1; i >= 0; --i) {
     const std::string id = std::to_string(i);
     if (PlayerPrefs::GetString("Status_" + id) == "Failed" && PlayerPrefs::GetInt("Is_Refund" + id, 0) == 0) {
-      const double amount = ParseAmount(PlayerPrefs::GetString("Amount_" + id));
-      GlobalValues_Ovaro::AddCoins(static_cast<int>(std::lround(amount * 100.0)));
-      SetCoinLabel();
+      // The coins and the mark that they were given back commit together: a kill between the two
+      // would pay the refund again at the next start.
+      PlayerPrefs::Transaction refund;
+      GlobalValues_Ovaro::AddCoins(RefundOf("Amount_" + id));
       PlayerPrefs::SetInt("Is_Refund" + id, 1);
+      refund.Commit();
+      SetCoinLabel();
     }
     const std::string date = PlayerPrefs::GetString("Date_" + id);
     if (date.empty()) continue;
     // A date that does not read ends the pass here; the older records wait for the next pass.
-    const double ageSeconds = std::chrono::duration<double>(now - ParseRecordDate(date)).count();
+    const double ageSeconds = static_cast<double>(RecordAge(date, now).count());
     const double ageDays = ageSeconds / 86400.0;
     if (ageSeconds > 3600.0 && PlayerPrefs::GetInt("FinalNotification_" + id, 0) == 0)
       NewNotificationManager::Instance->CalculateNotifications(i);

@@ -1,5 +1,6 @@
 #include "platform/dailyrewards/DailyRewards.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -13,16 +14,29 @@ namespace {
 constexpr const char* kLastDayKey = "DailyRewardsLastDay";
 constexpr const char* kLastTimeKey = "DailyRewardsLastTime";
 
-/// Seconds since the epoch of the last claim, kept as text: an int would end in 2038.
-std::optional<WallClock::TimePoint> LastClaimTime() {
+/// Seconds since the epoch, now.
+long long NowSeconds() {
+  return std::chrono::floor<std::chrono::seconds>(WallClock::Now()).time_since_epoch().count();
+}
+
+/// Seconds since the epoch of the last claim, kept as text: an int would end in 2038. A time before
+/// 1970 or more than a day ahead of now is no claim this game made; it reads as none, with a warning
+/// (once per stored text), so a damaged store never locks the calendar.
+std::optional<long long> LastClaimSeconds() {
   const std::string text = PlayerPrefs::GetString(kLastTimeKey);
   if (text.empty()) return std::nullopt;
-  try {
-    return WallClock::TimePoint(std::chrono::seconds(std::stoll(text)));
-  } catch (const std::exception&) {
-    Log::Warning(std::string("dailyrewards: unreadable ") + kLastTimeKey + " '" + text + "', a day is claimable");
-    return std::nullopt;
+  long long seconds = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+  const long long latest = NowSeconds() + std::chrono::seconds(DailyRewards::kClaimEvery).count();
+  if (ec == std::errc() && ptr == end && seconds >= 0 && seconds <= latest) return seconds;
+  static std::string warnedAbout;
+  if (text != warnedAbout) {
+    warnedAbout = text;
+    Log::Warning(std::string("dailyrewards: stored ") + kLastTimeKey + " '" + text +
+                 "' is no claim time; a day is claimable");
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,12 +62,15 @@ void DailyRewards::Update() {
   }
 }
 
-int DailyRewards::lastReward() const { return PlayerPrefs::GetInt(kLastDayKey, 0); }
+int DailyRewards::lastReward() const {
+  return PlayerPrefs::GetIntInRange(kLastDayKey, 0, 0, static_cast<int>(rewards.size()));
+}
 
 std::chrono::seconds DailyRewards::timeLeft() const {
-  const auto last = LastClaimTime();
+  const auto last = LastClaimSeconds();
   if (!last) return std::chrono::seconds(0);
-  return std::chrono::duration_cast<std::chrono::seconds>(*last + kClaimEvery - WallClock::Now());
+  // In whole seconds: both ends lie within a day of now, so nothing here can overflow.
+  return std::chrono::seconds(*last + std::chrono::seconds(kClaimEvery).count() - NowSeconds());
 }
 
 int DailyRewards::availableReward() const {
@@ -72,12 +89,13 @@ void DailyRewards::ClaimPrize() {
     Log::Error("Error! The player is trying to claim the same reward twice.");
     return;
   }
-  // The claim is stored before the game pays it: a step of the game that fails cannot leave the day
-  // claimable a second time.
+  // The claim and what the game's steps promise for it commit together: a kill at any moment leaves
+  // the day claimed and paid, or neither; a step that fails undoes the claim.
+  PlayerPrefs::Transaction claim;
   PlayerPrefs::SetInt(kLastDayKey, day);
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch());
-  PlayerPrefs::SetString(kLastTimeKey, std::to_string(now.count()));
+  PlayerPrefs::SetString(kLastTimeKey, std::to_string(NowSeconds()));
   shownAvailable_ = availableReward();
   if (onRefresh) onRefresh();
   if (onClaimPrize) onClaimPrize(day);
+  claim.Commit();
 }

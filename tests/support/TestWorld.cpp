@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "scenes/Scenes.h"
 #include "scenes/loading/LoadingScene.h"
 
@@ -34,6 +35,8 @@ TestWorld::TestWorld(bool registerScenes) : dataDir_(MakeTempDir()) {
   if (auto r = PlayerPrefs::Open(dataDir_); !r)
     throw std::runtime_error("TestWorld: cannot open the preference store: " + r.error());
   AnalyticsService::ClearRecorded();
+  // The store writes what it kept during a lock once a frame, as in the game.
+  engine_.GetSystem<PrefsWriter>();
   if (registerScenes) RegisterGameScenes(engine_);
 }
 

@@ -32,7 +32,7 @@ constexpr float kBalloon = 0.8f;
 // balls above pour through, five balls wide so they cannot lock into an arch across it.
 constexpr float kCradleHalf = 0.75f;
 constexpr float kCradle = 0.95f;  // height of a balloon's cradle above its pin
-constexpr float kSpikeBelow = 1.0f;  // a balloon's spike under its pin
+constexpr float kSpikeBelow = 1.25f;  // a balloon's spike under its pin
 constexpr float kBomb = 0.55f;
 constexpr float kPullGap = 1.2f;  // seconds between the stored solution's pulls
 
@@ -244,7 +244,8 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
           // has gone, whatever falls on the floor rolls out through the open door.
           const float drop = BombDrop(p, w);
           const float wallX = leftSide ? -kSide : kSide, innerX = leftSide ? x1 + 0.03f : x0 - 0.03f;
-          const glm::vec2 lo{leftSide ? -kInner : kInner, floorY - drop}, hi{innerX, floorY};
+          // The floor stops short of the wall (too short a gap for a ball), so its pin stays on the board.
+          const glm::vec2 lo{leftSide ? -kInner + 0.12f : kInner - 0.12f, floorY - drop}, hi{innerX, floorY};
           const glm::vec2 axis = glm::normalize(lo - hi);
           role(b.Pin((lo + hi) * 0.5f, glm::length(lo - hi), glm::degrees(std::atan2(axis.y, axis.x)), axis), BoardModel::Role::Floor,
                c, k);
@@ -547,10 +548,10 @@ std::vector<int> SolveOrder(const LevelData& l, const BoardModel& m) {
   int bestSpacing = -1000;
   long visited = 0;
   std::vector<bool> used(pins.size(), false);
-  std::function<void()> search = [&] {
-    if (++visited > 200000) return;
+  std::function<void(const Play&)> search = [&](const Play& state) {
+    if (++visited > 30000) return;
     if (path.size() == pins.size()) {
-      if (!ModelWins(m, path)) return;
+      if (!state.won()) return;
       const int s = Spacing(m, path);
       if (s > bestSpacing) {
         bestSpacing = s;
@@ -558,23 +559,20 @@ std::vector<int> SolveOrder(const LevelData& l, const BoardModel& m) {
       }
       return;
     }
-    // Cut an order already lost.
-    {
-      Play play(m);
-      for (int p : path) play.Pull(p);
-      if (play.lost) return;
-    }
     for (std::size_t i = 0; i < pins.size(); ++i) {
       if (used[i]) continue;
+      Play next = state;
+      next.Pull(pins[i]);
+      if (next.lost) continue;  // an order already lost goes no further
       used[i] = true;
       path.push_back(pins[i]);
-      search();
+      search(next);
       path.pop_back();
       used[i] = false;
       if (bestSpacing >= 1) return;  // spaced enough: keep the first found
     }
   };
-  search();
+  search(Play(m));
   return best;
 }
 
@@ -587,64 +585,6 @@ double ModelShare(const LevelData& l, const BoardModel& m, int samples, unsigned
     wins += ModelWins(m, pins);
   }
   return static_cast<double>(wins) / samples;
-}
-
-const std::vector<std::pair<HastyRule, std::string>>& HastyRules() {
-  static const std::vector<std::pair<HastyRule, std::string>> rules = {
-      {HastyRule::TopmostFirst, "topmost first"},
-      {HastyRule::BottomFirst, "bottom first"},
-      {HastyRule::LeftToRight, "left to right"},
-      {HastyRule::RightToLeft, "right to left"},
-      {HastyRule::DoorsThenTopDown, "doors, then top down"},
-      {HastyRule::ChamberByChamber, "doors, then chambers left first, each top down"},
-      {HastyRule::ChambersRightFirst, "doors, then chambers right first, each top down"},
-  };
-  return rules;
-}
-
-std::vector<int> HastyOrder(const LevelData& l, HastyRule rule) {
-  auto pins = PullablePins(l);
-  auto pos = [&](int p) { return l.pins[static_cast<std::size_t>(p)].pos; };
-  auto exit = [&](int p) { return l.pins[static_cast<std::size_t>(p)].exit; };
-  std::function<bool(int, int)> before;
-  switch (rule) {
-    case HastyRule::TopmostFirst: before = [&](int a, int b) { return pos(a).y > pos(b).y + 0.05f || (std::abs(pos(a).y - pos(b).y) <= 0.05f && pos(a).x < pos(b).x); }; break;
-    case HastyRule::BottomFirst: {
-      auto top = HastyOrder(l, HastyRule::TopmostFirst);
-      std::reverse(top.begin(), top.end());
-      return top;
-    }
-    case HastyRule::LeftToRight: before = [&](int a, int b) { return pos(a).x < pos(b).x - 0.05f || (std::abs(pos(a).x - pos(b).x) <= 0.05f && pos(a).y > pos(b).y); }; break;
-    case HastyRule::RightToLeft: before = [&](int a, int b) { return pos(a).x > pos(b).x + 0.05f || (std::abs(pos(a).x - pos(b).x) <= 0.05f && pos(a).y > pos(b).y); }; break;
-    case HastyRule::DoorsThenTopDown:
-    case HastyRule::ChamberByChamber:
-    case HastyRule::ChambersRightFirst:
-      before = [&](int a, int b) {
-        if (exit(a) != exit(b)) return exit(a);
-        return pos(a).y > pos(b).y + 0.05f || (std::abs(pos(a).y - pos(b).y) <= 0.05f && pos(a).x < pos(b).x);
-      };
-      break;
-  }
-  std::stable_sort(pins.begin(), pins.end(), before);
-  if (rule == HastyRule::ChamberByChamber || rule == HastyRule::ChambersRightFirst) {
-    // Chambers are told apart by the upright inner walls between them: doors first, then chamber by
-    // chamber, each from the top down, then a pin lying across a wall's foot (a basin's) last.
-    std::vector<std::pair<float, float>> dividers;  // x, foot
-    for (auto& w : l.walls)
-      if (std::abs(w.angle) < 0.01f && w.size.x < 0.25f && w.size.y > 1.5f && std::abs(w.pos.x) < kSide - 0.05f)
-        dividers.push_back({w.pos.x, w.pos.y - w.size.y * 0.5f});
-    const bool leftFirst = rule == HastyRule::ChamberByChamber;
-    auto chamberOf = [&](int p) {
-      if (exit(p)) return -1000;
-      const auto& q = l.pins[static_cast<std::size_t>(p)];
-      for (auto [x, foot] : dividers)
-        if (std::abs(q.pos.x - x) < q.length * 0.5f && q.pos.y < foot + 0.05f) return 1000;
-      const int left = static_cast<int>(std::count_if(dividers.begin(), dividers.end(), [&](auto& d) { return d.first < q.pos.x; }));
-      return leftFirst ? left : static_cast<int>(dividers.size()) - left;
-    };
-    std::stable_sort(pins.begin(), pins.end(), [&](int a, int b) { return chamberOf(a) < chamberOf(b); });
-  }
-  return pins;
 }
 
 const std::vector<std::pair<int, std::string>>& Ideas() {
@@ -668,6 +608,46 @@ const std::vector<std::pair<int, std::string>>& Ideas() {
       {161, "everything at once, more pins"},
   };
   return ideas;
+}
+
+bool ShowsIdea(const LevelSpec& s, int index) {
+  const int level = index + 1;
+  int stretch = 1;
+  for (auto& [from, what] : Ideas())
+    if (level >= from) stretch = from;
+  auto any = [&](const std::function<bool(const ChamberSpec&, std::size_t)>& f) {
+    for (auto& c : s.chambers)
+      for (std::size_t k = 0; k < c.pockets.size(); ++k)
+        if (f(c, k)) return true;
+    return false;
+  };
+  using K = PocketSpec::Kind;
+  int doors = 0;
+  for (auto& c : s.chambers)
+    for (auto& p : c.pockets) doors += p.kind == K::Bomb;
+  switch (stretch) {
+    case 11: return s.chambers.size() >= 2;
+    case 21: case 131: return s.hard || s.breather;
+    case 22: return doors > 0;
+    case 31: return s.basin;
+    case 41: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Trap; });
+    case 51: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Balloon; });
+    case 61: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Bomb && k > 0; });
+    case 71:
+      return any([](auto& c, auto k) {
+        return k > 0 && c.pockets[k].kind == K::Balloon && c.pockets[k].balloonColored && c.pockets[k - 1].kind == K::Balls &&
+               c.pockets[k - 1].colored == 0;
+      });
+    case 81: return s.chambers.size() == 3;
+    case 91:
+      return any([](auto& c, auto k) {
+        return k + 1 == c.pockets.size() && k > 0 && c.pockets[k].kind == K::Balls && c.pockets[k].colored == 0;
+      });
+    case 101: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Balloon && !c.pockets[k].balloonColored; });
+    case 116: return doors >= 2;
+    case 146: return s.chambers.size() == 3 && s.basin;
+    default: return true;
+  }
 }
 
 bool IsBreather(int index) {
@@ -775,8 +755,10 @@ LevelSpec DrawSpec(int index, int attempt) {
   const bool balloons = has(51) && !s.breather;
   const bool traps = has(41) && !s.breather;
   int budget = pins - (s.basin ? 1 : 0);
-  const int maxPockets = chambers == 1 ? 4 : chambers == 2 ? 3 : 2;
+  const int maxPockets = chambers == 1 ? 4 : 3;
   std::vector<int> room(static_cast<std::size_t>(chambers), maxPockets);
+  if (chambers == 3) room[1] = 2;
+  if (chambers == 3 && !s.breather) ++budget;
   auto side = [&] { return chambers == 1 ? 0 : chance(0.5) ? 0 : chambers - 1; };
   auto put = [&](int c, PocketSpec p, bool atTop) {
     auto& ps = chs[static_cast<std::size_t>(c)].pockets;
@@ -885,7 +867,8 @@ LevelSpec DrawSpec(int index, int attempt) {
         else if (p.colored > 1) --p.colored;
         else --p.grey;
       }
-  if (has(21) && level % 5 == 1 && (level == 21 || !s.breather)) {
+  // Hard levels every fifth level, and every other one in the stretch of tight clocks.
+  if (has(21) && (level % 5 == 1 || (level >= 131 && level < 146 && level % 2 == 1)) && (level == 21 || !s.breather)) {
     s.hard = true;
     s.timeSlack = has(131) ? 4.0f : 7.0f;
   }

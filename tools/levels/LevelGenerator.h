@@ -68,6 +68,8 @@ struct BoardModel {
 LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel* model = nullptr);
 /// A candidate spec for level `index` (0-based); `attempt` draws another one.
 LevelSpec DrawSpec(int index, int attempt);
+/// The level shows the idea of its stretch of the run (the newest idea it has reached).
+bool ShowsIdea(const LevelSpec& spec, int index);
 /// Level `index` (0-based) is one of the short easy breathers between harder ones.
 bool IsBreather(int index);
 /// The ideas in the order the levels bring them: (first level, from 1; what it brings).
@@ -83,8 +85,3 @@ std::vector<int> PullablePins(const LevelData& level);
 std::vector<int> SolveOrder(const LevelData& level, const BoardModel& model);
 /// The share of `samples` random orders of every playable pin that win by the board's logic.
 double ModelShare(const LevelData& level, const BoardModel& model, int samples, unsigned seed);
-
-/// The fixed rules a hurried player might follow, each an order of every playable pin.
-enum class HastyRule { TopmostFirst, BottomFirst, LeftToRight, RightToLeft, DoorsThenTopDown, ChamberByChamber, ChambersRightFirst };
-const std::vector<std::pair<HastyRule, std::string>>& HastyRules();
-std::vector<int> HastyOrder(const LevelData& level, HastyRule rule);

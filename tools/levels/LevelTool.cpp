@@ -1,12 +1,16 @@
 #include "tools/levels/LevelTool.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <random>
@@ -19,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "scenes/game/level/LevelCheck.h"
 #include "tools/levels/LevelGenerator.h"
+#include "tools/levels/LevelRules.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +37,6 @@ std::string Option(const std::vector<std::string>& args, const std::string& name
 bool Flag(const std::vector<std::string>& args, const std::string& name) {
   return std::find(args.begin(), args.end(), name) != args.end();
 }
-int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
-
-std::vector<int> PinOrder(const LevelData& l) {
-  std::vector<int> order;
-  for (auto& p : l.solution) order.push_back(p.pin);
-  return order;
-}
 
 // Gives the child a data folder of its own (preference store, usage-event log), removed by the caller.
 fs::path OpenScratchData(int job) {
@@ -49,139 +47,122 @@ fs::path OpenScratchData(int job) {
   return dir;
 }
 
-std::vector<LevelPull> Clamped(std::vector<LevelPull> pulls) {
-  float previous = 0;
-  for (auto& p : pulls) previous = p.at = std::max(p.at, previous);
-  return pulls;
+// Results travel from the jobs as one line: fields split by tabs, lists inside a field by '|'.
+std::string Join(const std::vector<std::string>& items) {
+  std::string out;
+  for (auto& s : items) out += (out.empty() ? "" : "|") + s;
+  return out;
+}
+std::vector<std::string> Split(const std::string& line, char by) {
+  std::vector<std::string> out;
+  if (line.empty()) return out;
+  std::istringstream in(line);
+  for (std::string part; std::getline(in, part, by);) out.push_back(part);
+  return out;
+}
+int Number(const std::vector<std::string>& f, std::size_t i) { return i < f.size() && !f[i].empty() ? std::stoi(f[i]) : 0; }
+
+std::string OrderText(const std::vector<int>& order) {
+  std::string s;
+  for (std::size_t k = 0; k < order.size(); ++k) s += (k ? "," : "") + std::to_string(order[k] + 1);
+  return s;
 }
 
-std::string Slack(float s) {
+//---------------------------------------------------------------------------------------------------
+// The work of one level: its build, the solution at its own times, the stored order at every pace, the
+// fixed rules. Fields: solution won, its reason, seconds, frames, build fault, paces tried, losing
+// paces, rules that win, unended rule plays, jams.
+
+std::string CheckLevel(const LevelData& l, int index) {
+  const PlayResult solution = LevelPlayer::Play(l, l.solution);
+  const std::string build = CheckLevelBuild(l);
+  std::vector<std::string> lostPaces, jams;
+  if (!solution.restingOut.empty()) jams.push_back("the solution at its own times: " + solution.restingOut);
+  const auto paces = PlayerPaces(index);
+  for (const auto& pace : paces) {
+    const auto r = PlayAtPace(l, StoredOrder(l), pace, false);
+    if (!r.win) lostPaces.push_back(pace.name + ": " + r.reason);
+    if (!r.restingOut.empty()) jams.push_back("the stored order at " + pace.name + ": " + r.restingOut);
+  }
+  std::vector<std::string> wins;
+  int unended = 0;
+  std::map<std::vector<int>, PlayResult> played;
+  for (const auto& rule : FixedRules()) {
+    const auto order = rule.order(l);
+    auto it = played.find(order);
+    if (it == played.end()) {
+      it = played.emplace(order, PlayAtPace(l, order, OrderPace(), true)).first;
+      unended += Unended(it->second);
+      if (!it->second.restingOut.empty()) jams.push_back("order " + OrderText(order) + ": " + it->second.restingOut);
+    }
+    if (it->second.win) wins.push_back(rule.name);
+  }
+  std::ostringstream s;
+  s << (solution.win ? "win" : "LOST") << '\t' << solution.reason << '\t' << solution.seconds << '\t' << solution.frames
+    << '\t' << build << '\t' << paces.size() << '\t' << Join(lostPaces) << '\t' << Join(wins) << '\t' << unended << '\t'
+    << Join(jams);
+  return s.str();
+}
+
+// One chunk of a level's random orders. Fields: tried, won, unended, losses ("2,1,3: why"), jams.
+constexpr int kOrderChunk = 10;
+
+std::string CheckOrders(const LevelData& l, int index, int count, int chunk) {
+  const auto orders = RandomOrders(l, count, OrderSeed(index));
+  int tried = 0, won = 0, unended = 0;
+  std::vector<std::string> losses, jams;
+  for (std::size_t k = static_cast<std::size_t>(chunk) * kOrderChunk; k < orders.size() && k < static_cast<std::size_t>(chunk + 1) * kOrderChunk; ++k) {
+    const auto r = PlayOrder(l, orders[k]);
+    ++tried;
+    if (r.win) {
+      ++won;
+      continue;
+    }
+    unended += Unended(r);
+    losses.push_back(OrderText(orders[k]) + ": " + r.reason);
+    if (!r.restingOut.empty()) jams.push_back("order " + OrderText(orders[k]) + ": " + r.restingOut);
+  }
+  std::ostringstream s;
+  s << tried << '\t' << won << '\t' << unended << '\t' << Join(losses) << '\t' << Join(jams);
+  return s.str();
+}
+
+// The stretch of 20 levels level `index` (0-based) lies in, by its first level (from 1), and its name.
+int Stretch(int index) { return index / 20 * 20 + 1; }
+std::string StretchName(int from) { return std::to_string(from) + "-" + std::to_string(from + 19); }
+
+std::string Share(int won, int of) {
   std::ostringstream o;
-  o << s;
+  o << won << "/" << of;
+  if (of > 0) o << " (" << std::lround(100.0 * won / of) << " %)";
   return o.str();
 }
 
 }  // namespace
 
-std::vector<TimingPlay> PlayerTimings(const LevelData& l, float slack, unsigned seed) {
-  std::vector<TimingPlay> out;
-  const auto& base = l.solution;
-  if (base.empty()) return out;
-  auto add = [&](std::string name, const std::function<float(std::size_t)>& shift) {
-    TimingPlay t;
-    t.name = std::move(name);
-    for (std::size_t i = 0; i < base.size(); ++i) t.pulls.push_back({base[i].pin, std::max(0.0f, base[i].at + shift(i))});
-    t.pulls = Clamped(t.pulls);
-    out.push_back(std::move(t));
-  };
-  const std::string s = Slack(slack) + " s";
-  add("every pull " + s + " early", [&](std::size_t) { return -slack; });
-  add("every pull " + s + " late", [&](std::size_t) { return slack; });
-  add("pulls " + s + " early and late by turns", [&](std::size_t i) { return i % 2 ? slack : -slack; });
-  add("pulls " + s + " late and early by turns", [&](std::size_t i) { return i % 2 ? -slack : slack; });
-  add("the first pull 1 s late", [&](std::size_t i) { return i == 0 ? 1.0f : 0.0f; });
-  add("every pull 1 s late", [&](std::size_t) { return 1.0f; });
-  std::mt19937 rng(seed);
-  for (int k = 0; k < 2; ++k) {
-    std::vector<float> d;
-    for (std::size_t i = 0; i < base.size(); ++i) d.push_back(std::uniform_real_distribution<float>(-slack, slack)(rng));
-    add("pulls up to " + s + " off (draw " + std::to_string(k + 1) + ")", [d](std::size_t i) { return d[i]; });
-  }
-  return out;
-}
-
-std::vector<std::vector<int>> SampleOrders(const LevelData& l, int count) {
-  auto pins = PinOrder(l);
-  std::sort(pins.begin(), pins.end());
-  const int n = static_cast<int>(pins.size());
-  std::uint64_t total = 1;
-  for (int k = 2; k <= n && total <= static_cast<std::uint64_t>(count); ++k) total *= static_cast<std::uint64_t>(k);
-  std::vector<std::vector<int>> out;
-  if (total <= static_cast<std::uint64_t>(count)) {
-    do out.push_back(pins);
-    while (std::next_permutation(pins.begin(), pins.end()));
-    return out;
-  }
-  total = 1;
-  for (int k = 2; k <= n; ++k) total *= static_cast<std::uint64_t>(k);
-  // The order of rank i·total/count in dictionary order, for i = 0..count-1.
-  for (int i = 0; i < count; ++i) {
-    std::uint64_t rank = static_cast<std::uint64_t>(static_cast<long double>(i) * total / count);
-    std::vector<int> left = pins, order;
-    std::uint64_t block = total;
-    for (int k = n; k > 0; --k) {
-      block /= static_cast<std::uint64_t>(k);
-      const auto pick = static_cast<std::size_t>(rank / block);
-      rank %= block;
-      order.push_back(left[pick]);
-      left.erase(left.begin() + static_cast<long>(pick));
-    }
-    out.push_back(order);
-  }
-  return out;
-}
-
-PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) {
-  PlayOptions o;
-  o.pullTheRest = true;
-  return LevelPlayer::Play(l, LevelPlayer::Reorder(l, order), o);
-}
+PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) { return PlayAtPace(l, order, OrderPace(), true); }
 
 bool Unended(const PlayResult& r) { return r.reason.rfind("no result", 0) == 0; }
 
-FairnessReport CheckFairness(const LevelData& l, int index, bool ladder) {
-  FairnessReport f;
-  if (auto why = CheckLevelBuild(l); !why.empty()) {
-    f.fair = false;
-    f.why = why;
-    return f;
-  }
-  for (float slack : {0.5f, 0.75f, 1.0f}) {
-    for (auto& t : PlayerTimings(l, slack, static_cast<unsigned>(index * 31 + 7))) {
-      // The exact replay looks for balls passing through walls; these plays only ask who won.
-      PlayOptions quick;
-      quick.checkPassThrough = false;
-      t.result = LevelPlayer::Play(l, t.pulls, quick);
-      if (t.result.win) continue;
-      if (slack == 0.5f) {
-        f.fair = false;
-        f.why = t.name + ": " + t.result.reason;
-      }
-      return f;
-    }
-    f.worstSurvived = slack;
-    if (!ladder) break;
-  }
-  return f;
-}
-
-LevelReport VerifyLevel(const LevelData& l, int index, int orderCount, bool fairness, bool ladder) {
-  LevelReport r;
-  r.index = index;
-  r.solution = LevelPlayer::Play(l, l.solution);
-  if (fairness && r.solution.win) r.fairness = CheckFairness(l, index, ladder);
-  for (const auto& order : SampleOrders(l, orderCount)) {
-    ++r.orders;
-    auto played = PlayOrder(l, order);
-    if (played.win) {
-      ++r.winningOrders;
-      continue;
-    }
-    if (Unended(played)) ++r.unended;
-    if (played.jammed) ++r.jammed;
-    std::ostringstream s;
-    if (!r.losses.empty()) s << "; ";
-    for (std::size_t k = 0; k < order.size(); ++k) s << (k ? "," : "") << order[k] + 1;
-    s << ": " << played.reason;
-    r.losses += s.str();
-  }
-  return r;
+int JobCount(const std::vector<std::string>& args) {
+  if (auto n = Option(args, "--jobs", ""); !n.empty()) return std::max(1, std::stoi(n));
+  if (const char* cap = std::getenv("OVARO_JOBS"); cap && std::atoi(cap) > 0) return std::atoi(cap);
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::vector<std::string> RunParallel(int count, int jobs, const std::function<std::string(int)>& work) {
+  std::vector<std::string> lines(static_cast<std::size_t>(std::max(0, count)), "no result (the job stopped)");
+  if (count <= 0) return lines;
   jobs = std::max(1, std::min(jobs, count));
   const auto dir = fs::temp_directory_path() / ("ovaro-levels-out-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // The queue: the next piece of work, one counter in memory every child shares.
+  void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    std::cerr << "ovaro-levels: cannot share the work queue\n";
+    return lines;
+  }
+  auto* next = new (shared) std::atomic<int>(0);
   std::vector<pid_t> children;
   for (int j = 0; j < jobs; ++j) {
     const pid_t pid = ::fork();
@@ -189,7 +170,7 @@ std::vector<std::string> RunParallel(int count, int jobs, const std::function<st
       Log::SetStderrLevel(LogLevel::Error);
       const fs::path scratch = OpenScratchData(j);
       std::ofstream out(dir / std::to_string(j));
-      for (int i = j; i < count; i += jobs) out << i << '\t' << work(i) << '\n' << std::flush;
+      for (int i = next->fetch_add(1); i < count; i = next->fetch_add(1)) out << i << '\t' << work(i) << '\n' << std::flush;
       PlayerPrefs::Close();
       std::error_code ec;
       fs::remove_all(scratch, ec);
@@ -198,7 +179,7 @@ std::vector<std::string> RunParallel(int count, int jobs, const std::function<st
     children.push_back(pid);
   }
   for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
-  std::vector<std::string> lines(static_cast<std::size_t>(count), "no result (the job stopped)");
+  ::munmap(shared, sizeof(std::atomic<int>));
   for (int j = 0; j < jobs; ++j) {
     std::ifstream in(dir / std::to_string(j));
     std::string line;
@@ -217,9 +198,17 @@ int CommandVerify(const std::vector<std::string>& args) {
   const std::string folder = Option(args, "--dir", LevelFolder());
   const bool orders = Flag(args, "--orders");
   const bool verbose = Flag(args, "--verbose");
-  const bool exact = Flag(args, "--exact");
-  const bool worst = Flag(args, "--worst");
-  const int jobs = std::stoi(Option(args, "--jobs", std::to_string(DefaultJobs())));
+  const int orderCount = std::max(1, std::stoi(Option(args, "--order-count", std::to_string(kSampledOrders))));
+  const int jobs = JobCount(args);
+  // Checks whose failures are printed but do not fail the run: a set made before a check existed.
+  std::set<std::string> reportOnly;
+  for (auto& c : Split(Option(args, "--report-only", ""), ',')) {
+    if (c != "paces" && c != "rules" && c != "duplicates" && c != "jams") {
+      std::cerr << "ovaro-levels: --report-only takes paces, rules, duplicates, jams; not \"" << c << "\"\n";
+      return 2;
+    }
+    reportOnly.insert(c);
+  }
   std::string error;
   auto levels = LoadLevelFolder(folder, error);
   if (levels.empty()) {
@@ -234,63 +223,165 @@ int CommandVerify(const std::vector<std::string>& args) {
     first = std::clamp(first, 0, static_cast<int>(levels.size()) - 1);
     last = std::clamp(last, first, static_cast<int>(levels.size()) - 1);
   }
-  // Without --orders a few orders still show that every order ends, won or lost.
-  const int orderCount = orders ? 120 : (exact ? 0 : 3);
+  // The work: each level's own checks, and with --orders its random orders in chunks, so that one
+  // level's orders spread over the jobs too.
+  struct Piece {
+    int level, chunk;  // chunk -1: the level's own checks
+  };
+  std::vector<Piece> pieces;
+  for (int i = first; i <= last; ++i) {
+    pieces.push_back({i, -1});
+    if (!orders) continue;
+    const auto n = static_cast<int>(RandomOrders(levels[static_cast<std::size_t>(i)], orderCount, OrderSeed(i)).size());
+    for (int c = 0; c * kOrderChunk < n; ++c) pieces.push_back({i, c});
+  }
   const auto started = std::chrono::steady_clock::now();
-  auto lines = RunParallel(last - first + 1, jobs, [&](int k) {
-    const int i = first + k;
-    auto r = VerifyLevel(levels[static_cast<std::size_t>(i)], i, orderCount, !exact, worst);
-    std::ostringstream s;
-    s << (r.solution.win ? "win" : "LOST") << '\t' << r.solution.reason << '\t' << r.solution.seconds << '\t'
-      << r.solution.frames << '\t' << r.orders << '\t' << r.winningOrders << '\t' << r.unended << '\t'
-      << (r.fairness.fair ? "fair" : "unfair") << '\t' << r.fairness.why << '\t' << r.fairness.worstSurvived << '\t'
-      << r.losses << '\t' << r.jammed;
-    return s.str();
+  const auto lines = RunParallel(static_cast<int>(pieces.size()), jobs, [&](int k) {
+    const Piece p = pieces[static_cast<std::size_t>(k)];
+    const auto& l = levels[static_cast<std::size_t>(p.level)];
+    return p.chunk < 0 ? CheckLevel(l, p.level) : CheckOrders(l, p.level, orderCount, p.chunk);
   });
-  int lost = 0, unfair = 0, unended = 0, jammed = 0, frames = 0;
-  long tried = 0, won = 0;
-  float worstOfAll = 10;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const auto& l = levels[first + k];
-    std::vector<std::string> f;
-    std::istringstream in(lines[k]);
-    for (std::string part; std::getline(in, part, '\t');) f.push_back(part);
-    f.resize(12);
-    const bool win = f[0] == "win";
-    if (!win) ++lost;
-    if (!f[3].empty()) frames += std::stoi(f[3]);
-    std::cout << "level " << (first + k + 1) << " (" << l.kind << "): " << (win ? "win" : f[1]) << " in " << f[2] << " s";
-    if (!exact && win) {
-      if (f[7] != "fair") {
-        ++unfair;
-        std::cout << "; UNFAIR: " << f[8];
-      } else {
-        const float survived = std::stof(f[9]);
-        worstOfAll = std::min(worstOfAll, survived);
-        std::cout << "; survives pulls " << survived << " s early or late and the first pull 1 s late";
-      }
+
+  struct Outcome {
+    std::vector<std::string> level, orders;  // the level's fields; its order chunks' fields, summed
+    int tried = 0, won = 0, unended = 0;
+    std::vector<std::string> losses, jams;
+  };
+  std::vector<Outcome> out(static_cast<std::size_t>(last - first + 1));
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    auto& o = out[static_cast<std::size_t>(pieces[k].level - first)];
+    auto f = Split(lines[k], '\t');
+    if (pieces[k].chunk < 0) {
+      f.resize(10);
+      o.level = f;
+      o.unended += Number(f, 8);
+      for (auto& j : Split(f[9], '|')) o.jams.push_back(j);
+      continue;
     }
-    const int n = f[4].empty() ? 0 : std::stoi(f[4]), w = f[5].empty() ? 0 : std::stoi(f[5]);
-    const int u = f[6].empty() ? 0 : std::stoi(f[6]);
-    const int jam = f[11].empty() ? 0 : std::stoi(f[11]);
-    unended += u;
-    jammed += jam;
-    if (u > 0) std::cout << "; " << u << " of " << n << " orders end neither won nor lost";
-    if (jam > 0) std::cout << "; JAMMED: " << jam << " of " << n << " orders leave balls stuck with every pin pulled";
+    f.resize(5);
+    o.tried += Number(f, 0);
+    o.won += Number(f, 1);
+    o.unended += Number(f, 2);
+    for (auto& x : Split(f[3], '|')) o.losses.push_back(x);
+    for (auto& j : Split(f[4], '|')) o.jams.push_back(j);
+  }
+
+  int lost = 0, unsound = 0, paceLost = 0, unended = 0, jammed = 0, frames = 0;
+  const auto& rules = FixedRules();
+  std::map<int, std::vector<int>> ruleWins;  // by stretch: levels each rule wins
+  std::map<int, int> stretchLevels, stretchTried, stretchWon;
+  std::vector<int> ruleWinsLate(rules.size(), 0);
+  int lateLevels = 0;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const int i = first + static_cast<int>(k);
+    const auto& l = levels[static_cast<std::size_t>(i)];
+    const auto& o = out[k];
+    const auto& f = o.level;
+    const bool win = f[0] == "win";
+    lost += !win;
+    frames += Number(f, 3);
+    std::cout << "level " << (i + 1) << " (" << l.kind << ", " << LayoutKind(l) << ", " << StoredOrder(l).size()
+              << " pins): " << (win ? "win" : f[1]) << " in " << f[2] << " s";
+    if (!f[4].empty()) {
+      ++unsound;
+      std::cout << "; UNSOUND: " << f[4];
+    }
+    const auto lostPaces = Split(f[6], '|');
+    if (lostPaces.empty()) {
+      std::cout << "; won at every pace (" << f[5] << ")";
+    } else {
+      ++paceLost;
+      std::cout << "; LOST at " << lostPaces.size() << " of " << f[5] << " paces: ";
+      for (std::size_t p = 0; p < (verbose ? lostPaces.size() : 1); ++p) std::cout << (p ? "; " : "") << lostPaces[p];
+    }
+    const auto wins = Split(f[7], '|');
+    std::cout << "; rules that win: " << (wins.empty() ? "none" : "");
+    for (std::size_t w = 0; w < wins.size(); ++w) std::cout << (w ? ", " : "") << wins[w];
+    const int stretch = Stretch(i);
+    auto& byRule = ruleWins[stretch];
+    byRule.resize(rules.size(), 0);
+    ++stretchLevels[stretch];
+    const bool late = i + 1 >= kRulesFrom && i + 1 <= kRulesTo;
+    lateLevels += late;
+    for (std::size_t r = 0; r < rules.size(); ++r)
+      if (std::find(wins.begin(), wins.end(), rules[r].name) != wins.end()) {
+        ++byRule[r];
+        ruleWinsLate[r] += late;
+      }
+    if (o.unended > 0) {
+      unended += o.unended;
+      std::cout << "; UNENDED: " << o.unended << " orders end neither won nor lost";
+    }
+    if (!o.jams.empty()) {
+      ++jammed;
+      std::cout << "; JAMMED: " << o.jams.front() << (o.jams.size() > 1 ? " (and " + std::to_string(o.jams.size() - 1) + " more plays)" : "");
+    }
     if (orders) {
-      tried += n;
-      won += w;
-      std::cout << ", " << w << " of " << n << " orders win";
-      if (verbose && !f[10].empty()) std::cout << "\n    lost: " << f[10];
+      stretchTried[stretch] += o.tried;
+      stretchWon[stretch] += o.won;
+      std::cout << "; " << o.won << " of " << o.tried << " random orders win";
+      if (verbose && !o.losses.empty()) {
+        std::cout << "\n    lost: ";
+        for (std::size_t x = 0; x < o.losses.size(); ++x) std::cout << (x ? "; " : "") << o.losses[x];
+      }
     }
     std::cout << "\n";
   }
+
+  // Boards alike: each level of the run against every level before it in the set.
+  int duplicates = 0;
+  for (int i = first; i <= last; ++i) {
+    std::vector<int> alike;
+    for (int j = 0; j < i; ++j)
+      if (NearDuplicate(levels[static_cast<std::size_t>(i)], levels[static_cast<std::size_t>(j)])) alike.push_back(j + 1);
+    if (alike.empty()) continue;
+    ++duplicates;
+    std::cout << "NEAR-DUPLICATE: level " << (i + 1) << " repeats the board of level " << alike.front();
+    for (std::size_t k = 1; k < alike.size(); ++k) std::cout << (k + 1 == alike.size() ? " and " : ", ") << alike[k];
+    std::cout << " (" << LayoutKind(levels[static_cast<std::size_t>(i)]) << ", every pin within " << kNearPin << ")\n";
+  }
+
+  std::cout << "levels won by each rule, by stretch of 20:\n";
+  std::cout << "  " << std::left << std::setw(9) << "levels";
+  for (auto& r : rules) std::cout << " | " << r.name;
+  std::cout << "\n";
+  for (auto& [stretch, wins] : ruleWins) {
+    std::cout << "  " << std::left << std::setw(9) << StretchName(stretch);
+    for (int w : wins) std::cout << " | " << Share(w, stretchLevels[stretch]);
+    std::cout << "\n";
+  }
+  int rulesOver = 0;
+  if (lateLevels > 0) {
+    std::cout << "  " << kRulesFrom << "-" << kRulesTo << (lateLevels < kRulesTo - kRulesFrom + 1 ? " (those verified)" : "");
+    for (int w : ruleWinsLate) std::cout << " | " << Share(w, lateLevels);
+    std::cout << "\n";
+    for (std::size_t r = 0; r < rules.size(); ++r)
+      if (RuleShareTooHigh(ruleWinsLate[r], lateLevels)) {
+        ++rulesOver;
+        std::cout << "RULE WINS TOO MUCH: \"" << rules[r].name << "\" wins " << ruleWinsLate[r] << " of " << lateLevels
+                  << " levels in " << kRulesFrom << "-" << kRulesTo << ", more than a third\n";
+      }
+  }
+  if (orders) {
+    std::cout << "random orders that win, by stretch of 20:";
+    for (auto& [stretch, tried] : stretchTried) std::cout << "  " << StretchName(stretch) << " " << Share(stretchWon[stretch], tried);
+    std::cout << "\n";
+  }
+
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << lines.size() << " levels, " << lost << " lost by their solution";
-  if (!exact)
-    std::cout << ", " << unfair << " unfair to a player's timing, " << unended << " orders unended, " << jammed << " jammed";
-  if (!exact && unfair == 0 && lost == 0) std::cout << "; every level survives pulls " << worstOfAll << " s off";
-  if (orders && tried > 0) std::cout << "; " << (100.0 * static_cast<double>(won) / static_cast<double>(tried)) << "% of orders win";
+  std::cout << out.size() << " levels, " << lost << " lost by their solution, " << unsound << " unsound, " << paceLost
+            << " lost at a person's pace, " << unended << " orders unended, " << jammed << " jammed, " << duplicates
+            << " near-duplicates, " << rulesOver << " rules winning over a third";
+  if (orders) {
+    long tried = 0, won = 0;
+    for (auto& o : out) tried += o.tried, won += o.won;
+    if (tried > 0) std::cout << "; " << (100.0 * static_cast<double>(won) / static_cast<double>(tried)) << "% of random orders win";
+  }
   std::cout << "; " << frames << " frames of solution play in " << wall << " s on " << jobs << " jobs\n";
-  return lost == 0 && unfair == 0 && unended == 0 && jammed == 0 ? 0 : 1;
+  auto fails = [&](const char* check, int n) { return n > 0 && !reportOnly.count(check); };
+  const bool failed = lost > 0 || unsound > 0 || unended > 0 || fails("paces", paceLost) || fails("jams", jammed) ||
+                      fails("duplicates", duplicates) || fails("rules", rulesOver);
+  if (!reportOnly.empty() && !failed && (paceLost || jammed || duplicates || rulesOver))
+    std::cout << "(the failures above are reported only, as --report-only asks)\n";
+  return failed ? 1 : 0;
 }

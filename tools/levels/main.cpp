@@ -1,7 +1,9 @@
 // ovaro-levels: generate and verify the game's level files.
 //
 //   ovaro-levels generate [--out DIR] [--count N] [--from N] [--jobs N] [--draft]
-//   ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--exact] [--worst] [--jobs N] [--only A-B]
+//   ovaro-levels verify [--dir DIR] [--only A-B] [--jobs N] [--orders [--order-count N]] [--verbose]
+//                       [--report-only paces,rules,duplicates,jams]
+// --jobs defaults to $OVARO_JOBS, else one per core.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help") {
     std::cout << "usage: ovaro-levels generate [--out DIR] [--count N] [--from N] [--jobs N] [--draft]\n"
-                 "       ovaro-levels verify [--dir DIR] [--orders [--verbose]] [--exact] [--worst] [--jobs N] [--only A-B]\n";
+                 "       ovaro-levels verify [--dir DIR] [--only A-B] [--jobs N] [--orders [--order-count N]] [--verbose]\n"
+                 "                           [--report-only paces,rules,duplicates,jams]\n";
     return args.empty() ? 2 : 0;
   }
   const std::string cmd = args[0];

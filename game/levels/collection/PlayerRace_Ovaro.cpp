@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -18,15 +19,27 @@ void PlayerRace_Ovaro::Awake() {
   if (!Instance) Instance = this;
 }
 
+namespace {
+constexpr int kLastRaceLevel = 9;
+
+/// The stored "RaceLevel", 0 to 9; anything else reads as 0 with a warning.
+int StoredRaceLevel() { return PlayerPrefs::GetIntInRange("RaceLevel", 0, 0, kLastRaceLevel); }
+}  // namespace
+
 void PlayerRace_Ovaro::OnEnable() {
   CheckRaceRemainLevel();
-  if (PlayerPrefs::HasKey("RaceData")) {
-    randRank = PlayerPrefs::GetInt("RaceData");
-  } else {
-    randRank = Random::Range(0, static_cast<int>(ranksData.size()));
+  const int scripts = static_cast<int>(ranksData.size());
+  const bool stored = PlayerPrefs::HasKey("RaceData");
+  randRank = PlayerPrefs::GetInt("RaceData", -1);
+  if (!stored || randRank < 0 || randRank >= scripts) {
+    // A stored index that names no script would stop the race at every push: it gets a script anew.
+    if (stored)
+      Log::Warning("race: stored \"RaceData\" " + std::to_string(randRank) + " names none of the " +
+                   std::to_string(scripts) + " race scripts; the race takes a new one");
+    randRank = Random::Range(0, scripts);
     PlayerPrefs::SetInt("RaceData", randRank);
   }
-  raceLevel = PlayerPrefs::GetInt("RaceLevel", 0);
+  raceLevel = StoredRaceLevel();
   if (raceLevel != 0) SetStarPosition();
 }
 
@@ -72,8 +85,8 @@ Task PlayerRace_Ovaro::PushRank() {
         });
   }
   co_await Delay(500);
-  if (PlayerPrefs::GetInt("RaceLevel", 0) <= 8) PlayerPrefs::SetInt("RaceLevel", PlayerPrefs::GetInt("RaceLevel", 0) + 1);
-  raceLevel = PlayerPrefs::GetInt("RaceLevel", 0);
+  if (StoredRaceLevel() < kLastRaceLevel) PlayerPrefs::SetInt("RaceLevel", StoredRaceLevel() + 1);
+  raceLevel = StoredRaceLevel();
   CheckRaceRemainLevel();
   if (!GameLevel_Ovaro::Instance->isPuzzlePiece) ShowRaceResult();
   auto& ads = *AdManager_Ovaro::instance;

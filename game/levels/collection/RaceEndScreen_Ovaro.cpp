@@ -33,11 +33,16 @@ Task RaceEndScreen_Ovaro::Claim() {
   AppMetEvents_Ovaro::Instance->ButtonEvent("Race_Result_Claim");
   auto& gm = *GameManager::Instance;
   gm.coinHolder->SetActive(true);
-  winCoinEffect->SetActive(true);
+  {
+    // The race ends in the same commit that owes its reward: a kill cannot end it unpaid.
+    PlayerPrefs::Transaction claim;
+    winCoinEffect->SetActive(true);
+    PlayerPrefs::DeleteKey("RaceData");
+    PlayerPrefs::DeleteKey("RaceLevel");
+    claim.Commit();
+  }
   gm.isRaceResult = false;
   gm.raceIndicator->SetActive(false);
-  PlayerPrefs::DeleteKey("RaceData");
-  PlayerPrefs::DeleteKey("RaceLevel");
   co_await Delay(2200);
   auto& ads = *AdManager_Ovaro::instance;
   if (ads.isSkipLevel) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/levels/pin/Ball_Ovaro.h"
+#include "game/levels/pin/BallonBall_Ovaro.h"
 #include "game/levels/pin/BallsCreator_Ovaro.h"
 #include "game/levels/pin/Bomb_Ovaro.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
@@ -103,6 +104,81 @@ std::string StuckBalls() {
   char first[48];
   std::snprintf(first, sizeof first, " at (%.1f, %.1f)", out[0].x, out[0].y);
   return first + (out.size() > 1 ? " and " + std::to_string(out.size() - 1) + " more" : std::string());
+}
+
+// Balls at rest out of the cup with nothing a pin holds under them. Every body (ball, balloon, bomb) is
+// held when it rests on a pin still in place or on a held body; what is left at rest is named by what it
+// finally stands on, the lowest such ball first: "3 balls at rest on a spike's tip at (0.0, 1.2)".
+std::string RestingOut(const LevelData& level, const std::vector<Ref<PinController_Ovaro>>& pins) {
+  if (!BallsCreator_Ovaro::Instance) return "";
+  struct Body {
+    glm::vec2 at;
+    float radius;
+    bool ball, resting, held = false;
+    int ground = -1;  // what it stands on when not held: 0 a spike, 1 a wall
+  };
+  std::vector<Body> bodies;
+  const float r = level.ballScale * 0.5f;
+  auto& creator = *BallsCreator_Ovaro::Instance;
+  for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()})
+    for (Transform* t : holder->children()) {
+      auto* b = t->gameObject()->GetComponent<Ball_Ovaro>();
+      if (!b || b->isInCup || t->gameObject()->destroying()) continue;
+      const bool still = !b->ballRb || glm::length(b->ballRb->velocity()) < 0.05f;
+      bodies.push_back({glm::vec2(t->position()), r, true, still});
+    }
+  for (auto* bl : FindObjectsOfType<BallonBall_Ovaro>())
+    if (!bl->gameObject()->destroying())
+      bodies.push_back({glm::vec2(bl->transform()->position()), bl->transform()->localScale.x * 0.5f, false, true});
+  for (auto* bomb : FindObjectsOfType<Bomb_Ovaro>())
+    if (!bomb->gameObject()->destroying()) bodies.push_back({glm::vec2(bomb->transform()->position()), 0.3f, false, true});
+  std::vector<Solid> standing, spikes, walls;
+  for (std::size_t i = 0; i < pins.size(); ++i)
+    if (pins[i] && !pins[i]->MoveThePin) standing.emplace_back(level.pins[i].pos, glm::vec2(level.pins[i].length * 0.5f, 0.1f), level.pins[i].angle);
+  for (auto& s : level.spikes) spikes.emplace_back(s.pos, s.size * 0.5f, s.angle);
+  for (auto& w : level.walls) walls.emplace_back(w.pos, w.size * 0.5f, w.angle);
+  // A solid under a body: its closest point lies within reach of the body's lower half.
+  auto under = [](const Solid& s, glm::vec2 p, float radius) {
+    const glm::vec2 d = p - s.pos;
+    const glm::vec2 local{d.x * s.c - d.y * s.s, d.x * s.s + d.y * s.c};
+    const glm::vec2 clamped = glm::clamp(local, -s.half, s.half);
+    const glm::vec2 back{clamped.x * s.c + clamped.y * s.s, -clamped.x * s.s + clamped.y * s.c};
+    const glm::vec2 closest = s.pos + back;
+    return glm::distance(closest, p) < radius + 0.04f && closest.y < p.y - radius * 0.3f;
+  };
+  const LevelCup& cup = level.cup;
+  for (auto& b : bodies) {
+    const bool inCup = std::abs(b.at.x - cup.pos.x) < cup.width * 0.5f && b.at.y > cup.pos.y && b.at.y < cup.pos.y + cup.height;
+    b.held = inCup || std::any_of(standing.begin(), standing.end(), [&](auto& s) { return under(s, b.at, b.radius); });
+    if (std::any_of(spikes.begin(), spikes.end(), [&](auto& s) { return under(s, b.at, b.radius); })) b.ground = 0;
+    else if (std::any_of(walls.begin(), walls.end(), [&](auto& s) { return under(s, b.at, b.radius); })) b.ground = 1;
+  }
+  // Held from below spreads upward, and so does what the unheld stand on, lowest body first.
+  std::vector<std::size_t> up(bodies.size());
+  for (std::size_t i = 0; i < up.size(); ++i) up[i] = i;
+  std::sort(up.begin(), up.end(), [&](auto a, auto b) { return bodies[a].at.y < bodies[b].at.y; });
+  for (std::size_t k = 0; k < up.size(); ++k) {
+    Body& b = bodies[up[k]];
+    for (std::size_t j = 0; j < k; ++j) {
+      const Body& o = bodies[up[j]];
+      if (glm::distance(o.at, b.at) > o.radius + b.radius + 0.04f || o.at.y > b.at.y - b.radius * 0.3f) continue;
+      b.held |= o.held;
+      if (b.ground < 0) b.ground = o.ground;
+    }
+  }
+  const Body* lowest = nullptr;
+  int count = 0;
+  for (std::size_t i : up) {
+    const Body& b = bodies[i];
+    if (!b.ball || b.held || !b.resting) continue;
+    if (!lowest) lowest = &b;
+    count += b.ground == lowest->ground;
+  }
+  if (!lowest) return "";
+  char at[48];
+  std::snprintf(at, sizeof at, " at (%.1f, %.1f)", lowest->at.x, lowest->at.y);
+  const char* on = lowest->ground == 0 ? "a spike's tip" : lowest->ground == 1 ? "a wall" : "balls";
+  return (count == 1 ? std::string("1 ball") : std::to_string(count) + " balls") + " at rest on " + on + at;
 }
 
 std::string LossReason(bool bombWent, const LevelData& level, double sinceLastPull) {
@@ -244,6 +320,7 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       bool allPulled = true;
       for (std::size_t i = 0; i < pins.size(); ++i) allPulled &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
       result.jammed = allPulled && !StuckBalls().empty() && result.reason.rfind("balls stuck", 0) == 0;
+      result.restingOut = RestingOut(level, pins);
     }
     PointerRouter::SetColliderPicker(nullptr);
   }

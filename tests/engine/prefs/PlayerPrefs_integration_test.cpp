@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -89,4 +92,60 @@ TEST(PlayerPrefsKill, EveryWriteThatReturnedSurvivesSigkill) {
     PlayerPrefs::Close();
     fs::remove_all(dir);
   }
+}
+
+// Another program holds the file (BEGIN EXCLUSIVE) far longer than a write waits: writes and a batch
+// are kept in memory, read back at once, and reach the file, whole, once the lock frees.
+TEST(PlayerPrefsLock, WritesMeetingALongLockAreKeptInMemoryAndWrittenWhenItFrees) {
+  std::string pattern = (fs::temp_directory_path() / "ovaro-prefs-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  ASSERT_TRUE(PlayerPrefs::Open(dir, std::chrono::milliseconds(50)).ok());
+  PlayerPrefs::SetInt("GameLevel", 0);
+  PlayerPrefs::SetInt("Coins", 100);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto fileHolds = [&](const char* key) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+    const int value = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return value;
+  };
+
+  PlayerPrefs::SetInt("GameLevel", 1);  // the level won while the lock is held
+  {
+    PlayerPrefs::Transaction pile;
+    PlayerPrefs::SetInt("Coins", 125);
+    PlayerPrefs::SetInt("PileCoinsOwed", 0);
+    pile.Commit();
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 125);
+  EXPECT_EQ(PlayerPrefs::KeptWrites(), 3u);
+  EXPECT_FALSE(PlayerPrefs::WriteKept());  // still locked
+  EXPECT_EQ(fileHolds("GameLevel"), 0);
+  EXPECT_EQ(fileHolds("Coins"), 100);
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(PlayerPrefs::WriteKept());
+  EXPECT_EQ(PlayerPrefs::KeptWrites(), 0u);
+  EXPECT_EQ(fileHolds("GameLevel"), 1);
+  EXPECT_EQ(fileHolds("Coins"), 125);
+
+  // A lock that outlasts the game: closing waits for it a while, and what it could not write is named.
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  PlayerPrefs::SetInt("GameLevel", 2);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  PlayerPrefs::Close(std::chrono::seconds(5));
+  release.join();
+  EXPECT_EQ(fileHolds("GameLevel"), 2);
+  sqlite3_close(other);
+  fs::remove_all(dir);
 }

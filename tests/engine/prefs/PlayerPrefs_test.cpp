@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
@@ -139,7 +140,7 @@ TEST_F(PlayerPrefsTest, OnlyOurOwnSchemaIsOpenedAndEverythingElseIsLeftUntouched
   }
 }
 
-TEST_F(PlayerPrefsTest, AWriteWaitsForAnotherInstanceAndOneThatWaitsTooLongSaysLocked) {
+TEST_F(PlayerPrefsTest, AWriteWaitsForAnotherInstancesShortWrite) {
   auto r = PlayerPrefs::Open(dir, std::chrono::milliseconds(2000));
   ASSERT_TRUE(r.ok()) << r.error();
   PlayerPrefs::SetInt("Coins", 100);
@@ -153,22 +154,110 @@ TEST_F(PlayerPrefsTest, AWriteWaitsForAnotherInstanceAndOneThatWaitsTooLongSaysL
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
-  PlayerPrefs::SetInt("Coins", 125);  // waits for the other's commit instead of failing
+  PlayerPrefs::SetInt("Coins", 125);  // waits for the other's commit
   finish.join();
+  sqlite3_close(other);
+  EXPECT_EQ(PlayerPrefs::KeptWrites(), 0u);
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 125);
   EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 7);
+}
 
-  PlayerPrefs::Close();
-  ASSERT_TRUE(PlayerPrefs::Open(dir, std::chrono::milliseconds(50)).ok());
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  try {
-    PlayerPrefs::SetInt("Coins", 150);
-    ADD_FAILURE() << "a write under another's lock returned";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("locked by another program"), std::string::npos) << e.what();
+TEST_F(PlayerPrefsTest, ATransactionCommitsAsOneNestsAndUndoesWhatItWroteWhenLeftOpen) {
+  Reopen();
+  PlayerPrefs::SetInt("Coins", 1000);
+  PlayerPrefs::SetString("Status_0", "Failed");
+  {
+    PlayerPrefs::Transaction refund;
+    PlayerPrefs::SetInt("Coins", 1500);
+    PlayerPrefs::SetInt("Is_Refund0", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1500);  // the batch reads its own writes
+    {
+      PlayerPrefs::Transaction inner;  // joins the outer batch
+      PlayerPrefs::DeleteKey("Status_0");
+      inner.Commit();
+    }
+    refund.Commit();
   }
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 125);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1500);
+  EXPECT_EQ(PlayerPrefs::GetInt("Is_Refund0"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Status_0"));
+
+  // Left without a commit (a step that threw): the outer batch and the inner one it holds are undone,
+  // in memory and in the file.
+  try {
+    PlayerPrefs::Transaction send;
+    PlayerPrefs::SetInt("Coins", 1399);
+    {
+      PlayerPrefs::Transaction inner;
+      PlayerPrefs::SetInt("Coins", 1);
+      PlayerPrefs::SetString("FinalStatus_1", "Success");
+      PlayerPrefs::DeleteAll();
+      inner.Commit();
+    }
+    PlayerPrefs::SetInt("TransactionID", 2);
+    throw std::runtime_error("a step failed");
+  } catch (const std::runtime_error&) {
+  }
+  for (int pass = 0; pass < 2; ++pass) {  // from memory, then from the file
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1500);
+    EXPECT_EQ(PlayerPrefs::GetInt("Is_Refund0"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("FinalStatus_1"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TransactionID"));
+    Reopen();
+  }
+
+  // An inner batch left open undoes its own writes only, back to what the outer one had written.
+  {
+    PlayerPrefs::Transaction outer;
+    PlayerPrefs::SetInt("Coins", 1600);
+    {
+      PlayerPrefs::Transaction inner;
+      PlayerPrefs::SetInt("Coins", 7);
+      PlayerPrefs::SetInt("GameLevel", 3);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1600);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GameLevel"));
+    outer.Commit();
+  }
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1600);
+  EXPECT_FALSE(PlayerPrefs::HasKey("GameLevel"));
+}
+
+TEST_F(PlayerPrefsTest, StoredNumbersOutsideWhatTheGameHoldsReadAsTheDefaultWithAWarningNamingTheKey) {
+  Reopen();
+  PlayerPrefs::SetInt("kept", 5);
+  PlayerPrefs::Close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES('Coins', 'int', 9999999999);"
+                         "INSERT INTO prefs VALUES('Huge', 'int', 1e300);"
+                         "INSERT INTO prefs VALUES('Half', 'int', 2.5);"
+                         "INSERT INTO prefs VALUES('Text', 'int', '12');"
+                         "INSERT INTO prefs VALUES('Low', 'int', -2147483649);"
+                         "INSERT INTO prefs VALUES('Top', 'int', 2147483647);"
+                         "INSERT INTO prefs VALUES('Volume', 'float', 1e300);"
+                         "INSERT INTO prefs VALUES('Level', 'int', 99);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ScopedLogRecorder log;
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 100), 100);
+  for (const char* key : {"Coins", "Huge", "Half", "Text", "Low", "Volume"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(PlayerPrefs::GetInt(key, -7), -7);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(key, -7.0f), -7.0f);
+    EXPECT_TRUE(log->Contains(std::string("prefs: stored \"") + key + "\"", LogLevel::Warning));
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Top"), 2147483647);
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 5);
+  // A range the caller knows: outside it reads as the caller's default, warned about once.
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("Level", 0, 0, 9), 0);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("Level", 0, 0, 9), 0);
+  EXPECT_EQ(log->Count("prefs: stored \"Level\" 99 is outside 0 to 9"), 1);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("Level", 0, 0, 100), 99);
 }
