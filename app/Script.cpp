@@ -141,7 +141,7 @@ void ScriptRunner::Load(std::vector<ScriptStep> steps, std::string name, std::un
 
 void ScriptRunner::EarlyFrame() {
   if (!actions_ || !failure_.empty()) return;
-  actions_->Tick();
+  if (actions_->Tick()) return;
   auto stop = [&](const ScriptStep& s, const std::string& why) {
     failure_ = "script " + name_ + ":" + std::to_string(s.line) + ": " + why;
     Log::Error(failure_);

@@ -6,13 +6,15 @@
 //   waitfor Pin_1            until an active object or the loaded scene has that name; several names
 //   waitfor Game|Pin_1 20      split by | wait for the first of them; the time-out (real seconds,
 //                              30 unless given) fails the script
-//   click retry              a UI element by object name...
-//   click "Claim"            ...or by the text of its label
+//   click retry              presses and releases a button's visible centre, found by object name...
+//   click "Claim"            ...or by the text of its label; fails when the button is off the screen,
+//                            not interactable, or something else takes the press there
 //   clickif CloseButton      a click when that element is showing and clickable; nothing otherwise
 //   press Pin_1              press and release on a scene object by name
 //   press 120 640            ...or at a screen point (pixels, origin top-left)
 //   key space                a key going down this frame
-//   type zuvoAmt 101         types into a text field by object name and ends the edit
+//   type zuvoAmt 101         types into a text field by object name and ends the edit (the field must be
+//                            where a finger can reach it)
 //   expect HistoryScreen/statusTxt "Pending"
 //                            stops the run unless the object (found by names, each below the one
 //                            before) shows exactly this text
@@ -65,8 +67,10 @@ class ScriptActions {
   virtual std::string Screenshot(const std::string& path) = 0;
   /// "close", "click" or "click banner" on the simulated ad network's ad.
   virtual std::string Ad(const std::string& /*what*/) { return "this run has no ad network"; }
-  /// Called every frame before the next step, e.g. to finish a press with its release.
-  virtual void Tick() {}
+  /// Called every frame before the next step, e.g. to finish a press with its release. Returns true
+  /// when it fed a release, which this frame's input routing has yet to deliver: a click lands on
+  /// release, so the next step waits for the frame after it.
+  virtual bool Tick() { return false; }
 };
 
 std::unique_ptr<ScriptActions> MakeGameScriptActions();

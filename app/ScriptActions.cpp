@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -60,17 +61,23 @@ GameObject* FindShown(const std::string& path) {
   return go;
 }
 
-// Steps go through the same input path a player's finger does, except clicks on named buttons, which
-// are invoked directly so a script does not depend on where a button is drawn.
+// Every step goes through the same input path a player's finger does: a click presses the button's
+// visible centre, so a button under a panel, off the screen or switched off cannot be clicked.
 class GameScriptActions : public ScriptActions {
  public:
   std::string Click(const std::string& what) override {
     auto& ui = Engine::Current().GetSystem<UiSystem>();
-    Button* b = ui.FindButtonByName(what);
-    if (!b) b = ui.FindButtonByLabel(what);
-    if (!b) return "no clickable element \"" + what + "\"";
-    if (!UiSystem::Click(b)) return "\"" + what + "\" is not clickable now";
-    return {};
+    const auto buttons = ui.FindButtons(what);
+    if (buttons.empty()) return "no clickable element \"" + what + "\"";
+    // Of several of that name, the one a finger can reach; else why the first cannot be.
+    std::string why;
+    for (Button* b : buttons) {
+      glm::vec2 point;
+      std::string blocked = ui.PointerTarget(b, point);
+      if (blocked.empty()) return Down(point.x, point.y);
+      if (why.empty()) why = std::move(blocked);
+    }
+    return why;
   }
 
   bool Present(const std::string& name) override {
@@ -105,6 +112,9 @@ class GameScriptActions : public ScriptActions {
     InputField* field = go ? go->GetComponent<InputField>() : nullptr;
     if (!field) return "no text field \"" + name + "\" on screen";
     auto& ui = Engine::Current().GetSystem<UiSystem>();
+    // A finger has to reach the field to type into it.
+    glm::vec2 point;
+    if (std::string blocked = ui.PointerTarget(field, point); !blocked.empty()) return blocked;
     ui.Focus(field);
     if (!field->isFocused()) return "\"" + name + "\" does not take typing now";
     ui.TypeText(text);
@@ -134,7 +144,8 @@ class GameScriptActions : public ScriptActions {
     return network.ClickShowing() ? "" : "no ad is showing to click";
   }
 
-  void Tick() override {
+  bool Tick() override {
+    const bool released = pressed_.has_value();
     if (pressed_) {
       Input::FeedMouse(pressed_->x, pressed_->y, false);
       pressed_.reset();
@@ -143,6 +154,7 @@ class GameScriptActions : public ScriptActions {
       Input::FeedKey(*heldKey_, false);
       heldKey_.reset();
     }
+    return released;
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -131,6 +132,40 @@ Button* UiSystem::FindButtonByLabel(const std::string& label) {
     for (auto* t : b->gameObject()->GetComponentsInChildren<Text>())
       if (t->text == label) return b;
   return nullptr;
+}
+
+std::vector<Button*> UiSystem::FindButtons(const std::string& name) {
+  std::vector<Button*> named, labelled;
+  for (auto* b : FindObjectsOfType<Button>()) {
+    if (b->gameObject()->name == name) named.push_back(b);
+    else if (named.empty())
+      for (auto* t : b->gameObject()->GetComponentsInChildren<Text>())
+        if (t->text == name) {
+          labelled.push_back(b);
+          break;
+        }
+  }
+  return named.empty() ? labelled : named;
+}
+
+std::string UiSystem::PointerTarget(Selectable* target, glm::vec2& point) {
+  const std::string name = "\"" + target->gameObject()->name + "\"";
+  if (!target->IsInteractable()) return name + " is not interactable now";
+  auto* rt = dynamic_cast<RectTransform*>(target->transform());
+  if (!rt) return name + " has no place on the screen";
+  UpdateLayout();
+  const UiRect r = rt->WorldRect();
+  const glm::vec2 lo = glm::max(r.min(), glm::vec2(0.0f));
+  const glm::vec2 hi = glm::min(r.max(), glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+  if (!(lo.x < hi.x && lo.y < hi.y)) return name + " is not on the screen";
+  point = (lo + hi) * 0.5f;
+  if (SelectableAt(point) == target) return {};
+  Graphic* top = Raycast(point);
+  if (!top) return name + " takes no press at its centre";
+  // The hit may be the target's own graphic under a non-interactable selectable of its own.
+  for (Transform* t = top->transform(); t; t = t->parent())
+    if (t == target->transform()) return name + " takes no press at its centre";
+  return name + " is under \"" + top->gameObject()->name + "\"";
 }
 
 bool UiSystem::Click(Button* button) {

@@ -59,9 +59,14 @@ class UiSystem : public EngineSystem {
   Button* FindButtonByName(const std::string& name);
   /// A button with a Text at or below it whose text is exactly `label`.
   Button* FindButtonByLabel(const std::string& label);
+  /// Every button named `name`, or else every button with a label that reads exactly `name`.
+  std::vector<Button*> FindButtons(const std::string& name);
   /// Invokes onClick under the engine's error rule when the button is interactable; returns whether
   /// it did.
   static bool Click(Button* button);
+  /// Where a finger presses `target`: the centre of its part on the screen (origin bottom-left), when a
+  /// press there goes to it. Otherwise returns why not: not interactable, off the screen, or what is on top.
+  std::string PointerTarget(Selectable* target, glm::vec2& point);
 
   /// Updates canvas rects and runs layout groups.
   void UpdateLayout();

@@ -1,5 +1,6 @@
 #include "game/services/NewNotificationManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,14 @@ LocalNotification NewNotificationManager::Reminder(const std::string& title, con
   n.smallIcon = "icon_0";
   n.style = NotificationStyle::BigText;
   n.color = kAccent;
+  // A reminder is at most a few weeks ahead; a record dated years ahead (a damaged store) is held to a
+  // year, which also keeps the time inside what the clock can hold.
+  constexpr double kLatest = 366.0 * 86400.0;
+  if (!(secondsAhead <= kLatest)) {
+    Log::Warning("notifications: a reminder " + std::to_string(secondsAhead) + " s ahead is set a year ahead");
+    secondsAhead = kLatest;
+  }
+  secondsAhead = std::max(secondsAhead, 0.0);
   n.fireTime = WallClock::Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                       std::chrono::duration<double>(secondsAhead));
   return n;

@@ -42,13 +42,13 @@ int RefundOf(const std::string& amountKey) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return 0;
-  const double coins = value * 100.0;
+  const double coins = std::round(value * 100.0);
   if (!(coins >= 0.0 && coins <= static_cast<double>(GlobalValues_Ovaro::kMaxCoins))) {
     Log::Warning("transactions: stored \"" + amountKey + "\" (" + text +
                  ") is no amount a send can have; it refunds 0 coins");
     return 0;
   }
-  return static_cast<int>(std::lround(coins));
+  return static_cast<int>(coins);
 }
 
 AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }

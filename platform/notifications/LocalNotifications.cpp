@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -56,13 +57,20 @@ int LocalNotifications::SendNotification(const LocalNotification& n, const std::
     return 0;
   }
   Entry e;
-  e.id = nextId_++;
+  e.id = TakeId();
   e.channel = channel;
   e.notification = n;
   e.scheduled = true;
   entries_.push_back(std::move(e));
   Save();
   return entries_.back().id;
+}
+
+int LocalNotifications::TakeId() {
+  // Once every id up to the last has been given, they are given again from 1, past those still kept.
+  if (nextId_ < 1 || nextId_ > kLastId) nextId_ = 1;
+  while (Find(nextId_)) nextId_ = nextId_ >= kLastId ? 1 : nextId_ + 1;
+  return nextId_++;
 }
 
 LocalNotifications::Entry* LocalNotifications::Find(int id) {
@@ -174,7 +182,7 @@ void LocalNotifications::Deliver(Entry& e) {
   if (n.repeatInterval && n.repeatInterval->count() > 0) {
     // A reminder missed while the game was closed shows once; the next one is the first still ahead.
     const auto now = WallClock::Now();
-    while (n.fireTime <= now) n.fireTime += *n.repeatInterval;
+    if (n.fireTime <= now) n.fireTime += *n.repeatInterval * ((now - n.fireTime) / *n.repeatInterval + 1);
     e.scheduled = true;
   }
 }
@@ -251,10 +259,41 @@ json ToJson(const LocalNotifications::Entry& e) {
   return j;
 }
 
-LocalNotifications::Entry EntryFrom(const json& j) {
+// Stored times stay where the wall clock's nanoseconds reach (to 2262): up to the year 2200.
+constexpr long long kLatestFireSeconds = 7258118400;
+constexpr long long kLongestRepeatSeconds = 366LL * 86400;
+
+/// A whole number of the stored document held to [lo, hi]; std::nullopt when it is absent, no number
+/// or outside (a float beyond long long's range included).
+std::optional<long long> WholeIn(const json& j, const char* key, long long lo, long long hi) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return std::nullopt;
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(hi) || (lo > 0 && u < static_cast<unsigned long long>(lo))) return std::nullopt;
+    return static_cast<long long>(u);
+  }
+  if (it->is_number_integer()) {
+    const auto v = it->get<long long>();
+    return v >= lo && v <= hi ? std::optional<long long>(v) : std::nullopt;
+  }
+  const double d = it->get<double>();
+  if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) return std::nullopt;
+  return static_cast<long long>(d);
+}
+
+/// A stored reminder; std::nullopt (with a warning naming the field) when its id or time is out of range.
+std::optional<LocalNotifications::Entry> EntryFrom(const json& j) {
   LocalNotifications::Entry e;
   LocalNotification& n = e.notification;
-  e.id = j.value("id", 0);
+  const auto id = WholeIn(j, "id", 1, LocalNotifications::kLastId);
+  const auto fire = WholeIn(j, "fireTime", 0, kLatestFireSeconds);
+  if (!id || !fire) {
+    Log::Warning(std::string("notifications: a stored reminder's ") + (id ? "fireTime" : "id") +
+                 " is out of range; it is dropped");
+    return std::nullopt;
+  }
+  e.id = static_cast<int>(*id);
   e.channel = j.value("channel", "");
   n.title = j.value("title", "");
   n.text = j.value("text", "");
@@ -262,14 +301,17 @@ LocalNotifications::Entry EntryFrom(const json& j) {
   n.smallIcon = j.value("smallIcon", "");
   n.style = static_cast<NotificationStyle>(std::clamp(j.value("style", 0), 0, 2));
   n.intentData = j.value("intentData", "");
-  n.fireTime = LocalNotification::TimePoint(std::chrono::seconds(j.value("fireTime", 0LL)));
+  n.fireTime = LocalNotification::TimePoint(std::chrono::seconds(*fire));
   n.number = j.value("number", -1);
   n.shouldAutoCancel = j.value("autoCancel", false);
   n.showTimestamp = j.value("showTimestamp", false);
   n.group = j.value("group", "");
   if (auto c = j.find("color"); c != j.end() && c->is_array() && c->size() == 4)
     n.color = glm::vec4((*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), (*c)[3].get<float>());
-  if (j.contains("repeatSeconds")) n.repeatInterval = std::chrono::seconds(j.value("repeatSeconds", 0LL));
+  if (j.contains("repeatSeconds")) {
+    if (auto every = WholeIn(j, "repeatSeconds", 1, kLongestRepeatSeconds)) n.repeatInterval = std::chrono::seconds(*every);
+    else Log::Warning("notifications: a stored reminder's repeatSeconds is out of range; it shows once");
+  }
   e.scheduled = j.value("scheduled", false);
   e.shown = j.value("shown", false);
   e.shownId = j.value("shownId", 0u);
@@ -283,11 +325,14 @@ void LocalNotifications::Load() {
   if (!in) return;
   try {
     const json doc = json::parse(in);
-    nextId_ = std::max(1, doc.value("nextId", 1));
+    nextId_ = static_cast<int>(WholeIn(doc, "nextId", 1, kLastId).value_or(1));
     permission_ = static_cast<PermissionStatus>(std::clamp(doc.value("permission", 0), 0, 2));
     for (auto& c : doc.value("channels", json::array())) channels_.push_back(ChannelFrom(c));
     for (auto& e : doc.value("notifications", json::array())) {
-      entries_.push_back(EntryFrom(e));
+      auto entry = EntryFrom(e);
+      if (!entry) continue;
+      entries_.push_back(std::move(*entry));
+      // kLastId + 1 is no id: the next send looks for a free one.
       nextId_ = std::max(nextId_, entries_.back().id + 1);
     }
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 // a frame.
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ class LocalNotifications : public EngineSystem {
  public:
   /// The permission the post-notifications request is about.
   static constexpr const char* kPostNotifications = "android.permission.POST_NOTIFICATIONS";
+  /// The highest notification id; ids start at 1.
+  static constexpr int kLastId = std::numeric_limits<int>::max() - 1;
 
   /// The service of the running engine (started on first use; reads the data folder then).
   static LocalNotifications& Current();
@@ -128,6 +131,8 @@ class LocalNotifications : public EngineSystem {
   const Entry* Find(int id) const;
   void Deliver(Entry& e);
   void TakeOffShade(Entry& e);
+  /// The id for a new notification: the next one, or once they ran out the lowest free one.
+  int TakeId();
   void Load();
   void Save() const;
 

@@ -209,7 +209,10 @@ class RecordingActions : public ScriptActions {
   std::string PressAt(float, float) override { return Note("press-at"); }
   std::string Key(const std::string& k) override { return Note("key " + k); }
   std::string Screenshot(const std::string&) override { return ""; }
-  void Tick() override { calls.push_back("tick"); }
+  bool Tick() override {
+    calls.push_back("tick");
+    return false;
+  }
   std::vector<std::string> calls;
 
  private:

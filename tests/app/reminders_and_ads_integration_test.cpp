@@ -88,9 +88,9 @@ TEST_F(RemindersAndAdsProgram, ASeededTransactionLeavesItsRemindersInTheDataFold
 }
 
 // Started as if from a tapped transaction reminder: reported once, even though the next level loads
-// the game scene again.
+// the game scene again (the day's calendar, over the game, is closed first).
 TEST_F(RemindersAndAdsProgram, StartedFromATransactionReminderReportsItOncePerRun) {
-  std::ofstream(dir / "script.txt") << "wait 12\nclick retryBtn\nwait 3\n";
+  std::ofstream(dir / "script.txt") << "wait 12\nclick closeDailyBtn\nclick retryBtn\nwait 3\n";
   ASSERT_EQ(Ovaro("--opened-by-notification transaction_channel00 --script '" + (dir / "script.txt").string() + "'"),
             0)
       << ReadAll(dir / "run.out");
@@ -110,12 +110,13 @@ TEST_F(RemindersAndAdsProgram, StartedFromATransactionReminderReportsItOncePerRu
 
 // With the stand-in backend's answer (wallet on, marketing audio ads every 90 s): the first audio ad
 // plays 3 s after the loading scene hands over and is reported played, and a start from a tapped
-// transaction reminder opens the wallet, whose receive button the script then presses.
+// transaction reminder opens the wallet, whose receive button the script presses once the day's calendar
+// over it is closed.
 TEST_F(RemindersAndAdsProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderOpensTheWallet) {
   TempFolder backendData("notifications_backend");
   DevBackendProcess backend(backendData.path());
   ASSERT_TRUE(backend.ready());
-  std::ofstream(dir / "script.txt") << "wait 30\nclick recieveBtn\nwait 1\n";
+  std::ofstream(dir / "script.txt") << "wait 30\nclick closeDailyBtn\nclick recieveBtn\nwait 1\n";
   ASSERT_EQ(WithBackend(backend, "--opened-by-notification transaction_channel00"), 0)
       << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
@@ -69,4 +74,43 @@ TEST(Level1Script, APressOnThePinsHandleWinsTheLevel) {
   EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
   PlayerPrefs::Close();
   fs::remove_all(dir);
+}
+
+// Another program holds the store (BEGIN EXCLUSIVE) while level 1 is played and won: the game waits
+// for no write, the win screen opens and its claim pays, and the level and coins it kept in memory
+// reach the file once the other program lets go.
+TEST(Level1Script, ALevelWonWhileAnotherProgramHoldsTheStoreIsKeptUntilItFrees) {
+  GameRun run("store-lock");
+  run.Prefs([] { PlayerPrefs::SetInt("FirstTimeUser", 1); });
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((run.dir() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  int code = -1;
+  std::thread play([&] {
+    code = run.Play("waitfor Pin_1 60\nwaitreal 0.5\nclickif closeDailyBtn\npress Ring\nwaitfor claimBtn 20\n"
+                    "wait 0.5\nclick claimBtn\nwaitfor Pin_1 20\n",
+                    40);
+  });
+  // The lock is let go once the game says it keeps its writes, long after a write would have waited.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  std::string out;
+  while (out.find("kept in memory") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(run.dir() / "run.out");
+    out.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  play.join();
+  EXPECT_EQ(code, 0) << run.output();
+  std::ifstream logFile(run.dir() / "logs" / "ovaro.log");
+  const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+  EXPECT_NE(log.find("is free again"), std::string::npos) << log;
+  EXPECT_EQ(log.find("could not write"), std::string::npos) << log;
+  run.ReadPrefs([] {
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
+    EXPECT_GE(PlayerPrefs::GetInt("Coins", -1), 120);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PileCoinsOwed"));
+  });
 }

@@ -8,9 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/levels/pin/PinController_Ovaro.h"
 #include "game/shell/BackgroundManager_Ovaro.h"
+#include "game/shell/GlobalValues_Ovaro.h"
 #include "scenes/SceneUi.h"
+#include "scenes/game/level/LevelLook.h"
+#include "support/ShippedLevels.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -93,6 +98,66 @@ TEST(TextContrast, EveryTextOfTheLoadingAndGameScenesReadsAtFourAndAHalfToOne) {
     w.Frames(1);
     EXPECT_EQ(LowContrastTexts(), "") << "scene " << scene;
   }
+}
+
+// The colours a pin can stand on: every background picture down its middle, and the walls.
+std::vector<glm::vec4> BoardColours() {
+  std::vector<glm::vec4> out{LevelLook::Get().wall->color};
+  if (auto* bg = BackgroundManager_Ovaro::Instance.get())
+    for (const auto& sprite : bg->bgSprites) {
+      const auto& t = *sprite->texture;
+      for (int k = 0; k <= 8; ++k) {
+        const std::size_t i = (static_cast<std::size_t>((t.height - 1) * k / 8) * t.width + t.width / 2) * 4;
+        out.push_back({t.rgba[i] / 255.0f, t.rgba[i + 1] / 255.0f, t.rgba[i + 2] / 255.0f, 1.0f});
+      }
+    }
+  return out;
+}
+
+// A pin is drawn as a pale face on a dark rim: on every background and over the walls one of the two
+// stands out at three to one. A door's bolt (the pin that closes a door in the wall) is drawn unlike a
+// floor's pin, in shape and colour, so a player can tell which one opens the door.
+TEST(PinContrast, EveryPinStandsOutOnEveryBackgroundAndADoorsBoltLooksUnlikeAFloorsPin) {
+  TestWorld w;
+  w.MakePersistentServices();
+  int withDoor = -1;
+  for (std::size_t i = 0; i < ShippedLevels().size() && withDoor < 0; ++i)
+    for (auto& p : ShippedLevels()[i].pins)
+      if (p.exit) withDoor = static_cast<int>(i);
+  ASSERT_GE(withDoor, 0) << "no level with a door";
+  GlobalValues_Ovaro::SetGameLevel(withDoor);
+  w.engine().LoadSceneNow(1);
+  w.Frames(1);
+  const auto backdrops = BoardColours();
+  ASSERT_GT(backdrops.size(), 1u) << "no background pictures";
+  struct Drawn {
+    MeshShape stick, handle;
+    glm::vec4 face;
+  };
+  std::vector<Drawn> doors, floors;
+  for (auto* pin : FindObjectsOfType<PinController_Ovaro>()) {
+    if (pin->isGoldenPin) continue;
+    Transform* t = pin->transform();
+    auto* stick = t->Find("Stick")->gameObject()->GetComponent<MeshRenderer>();
+    auto* handle = t->Find("Ring")->gameObject()->GetComponent<MeshRenderer>();
+    Transform* rimPart = t->Find("StickRim");
+    ASSERT_NE(rimPart, nullptr) << pin->gameObject()->name << " has no rim";
+    const glm::vec4 face = stick->material->color, rim = rimPart->gameObject()->GetComponent<MeshRenderer>()->material->color;
+    for (glm::vec4 under : backdrops)
+      EXPECT_GE(std::max(ui_palette::Contrast(face, under), ui_palette::Contrast(rim, under)), 3.0f)
+          << pin->gameObject()->name << " on (" << under.r << ", " << under.g << ", " << under.b << ")";
+    const int index = std::stoi(pin->gameObject()->name.substr(4)) - 1;
+    (ShippedLevels()[static_cast<std::size_t>(withDoor)].pins.at(static_cast<std::size_t>(index)).exit ? doors : floors)
+        .push_back({stick->shape, handle->shape, face});
+  }
+  ASSERT_FALSE(doors.empty());
+  ASSERT_FALSE(floors.empty());
+  for (auto& d : doors)
+    for (auto& f : floors) {
+      EXPECT_NE(d.stick, f.stick);
+      EXPECT_NE(d.handle, f.handle);
+      EXPECT_GE(ui_palette::Contrast(d.face, f.face), 1.5f) << "a bolt's colour close to a floor pin's";
+    }
 }
 
 }  // namespace

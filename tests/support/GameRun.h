@@ -23,6 +23,8 @@ class GameRun {
   void ReadPrefs(const std::function<void()>& read);
 
   [[nodiscard]] const std::string& output() const { return output_; }
+  /// The run's data folder (its store is prefs.sqlite there).
+  [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
   /// Every recorded event, oldest first.
   [[nodiscard]] std::vector<nlohmann::json> Events() const;
   /// Whether an event named `name` carried the key `key`.

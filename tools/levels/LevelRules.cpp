@@ -160,7 +160,7 @@ PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, con
   return LevelPlayer::Play(level, PacedPulls(order, pace), o);
 }
 
-Pace OrderPace() { return {"steady 1.2 s, first pull at 1 s", 1.0f, 1.2f, 0}; }
+Pace OrderPace() { return PlayerPaces(0)[4]; }
 
 std::vector<int> StoredOrder(const LevelData& level) {
   std::vector<int> order;

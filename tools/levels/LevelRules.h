@@ -35,7 +35,8 @@ std::vector<LevelPull> PacedPulls(const std::vector<int>& order, const Pace& pac
 /// pulled once the level stays undecided, as a player out of moves would; the stored order is played
 /// without (a pin the solution leaves alone, over a bomb, stays in).
 PlayResult PlayAtPace(const LevelData& level, const std::vector<int>& order, const Pace& pace, bool pullTheRest);
-/// The pace other orders are played at: a person's middle pace. A level that is right does not care.
+/// The pace other orders are played at: a person's middle pace, steady 1.2 s from a first pull at 0.5 s
+/// (one of PlayerPaces). A level that is right does not care.
 Pace OrderPace();
 
 /// The stored order (the solution's pins in turn).

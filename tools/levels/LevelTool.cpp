@@ -79,14 +79,19 @@ std::string CheckLevel(const LevelData& l, int index) {
   std::vector<std::string> lostPaces, jams;
   if (!solution.restingOut.empty()) jams.push_back("the solution at its own times: " + solution.restingOut);
   const auto paces = PlayerPaces(index);
+  std::map<std::vector<int>, PlayResult> played;  // at OrderPace: a rule that pulls as the solution does is not played twice
+  auto pins = StoredOrder(l);
+  std::sort(pins.begin(), pins.end());
+  const bool everyPin = pins == PlayablePins(l);
   for (const auto& pace : paces) {
     const auto r = PlayAtPace(l, StoredOrder(l), pace, false);
     if (!r.win) lostPaces.push_back(pace.name + ": " + r.reason);
     if (!r.restingOut.empty()) jams.push_back("the stored order at " + pace.name + ": " + r.restingOut);
+    // With every pin in the order there is nothing left to pull, so the play is the rules' play too.
+    if (everyPin && pace.name == OrderPace().name) played.emplace(StoredOrder(l), r);
   }
   std::vector<std::string> wins;
   int unended = 0;
-  std::map<std::vector<int>, PlayResult> played;
   for (const auto& rule : FixedRules()) {
     const auto order = rule.order(l);
     auto it = played.find(order);
@@ -362,10 +367,31 @@ int CommandVerify(const std::vector<std::string>& args) {
                   << " levels in " << kRulesFrom << "-" << kRulesTo << ", more than a third\n";
       }
   }
-  if (orders) {
-    std::cout << "random orders that win, by stretch of 20:";
-    for (auto& [stretch, tried] : stretchTried) std::cout << "  " << StretchName(stretch) << " " << Share(stretchWon[stretch], tried);
-    std::cout << "\n";
+  // The set by stretch: how big its boards are, what they hold, and (with --orders) how many orders win.
+  std::cout << "the levels by stretch of 20: pins to pull (mean, most), chambers (mean), levels with a collector, a bomb,"
+               " a balloon; the most frequent idea" << (orders ? "; random orders that win" : "") << ":\n";
+  for (auto& [stretch, count] : stretchLevels) {
+    int pins = 0, most = 0, chambers = 0, collectors = 0, bombs = 0, balloons = 0;
+    std::map<std::string, int> ideas;
+    for (int i = std::max(first, stretch - 1); i <= std::min(last, stretch + 18); ++i) {
+      const auto& l = levels[static_cast<std::size_t>(i)];
+      const int n = static_cast<int>(StoredOrder(l).size());
+      pins += n;
+      most = std::max(most, n);
+      const std::string kind = LayoutKind(l);
+      chambers += std::stoi(kind);
+      collectors += kind.find("collector") != std::string::npos;
+      bombs += !l.bombs.empty();
+      balloons += !l.balloons.empty();
+      ++ideas[l.kind];
+    }
+    const auto idea = std::max_element(ideas.begin(), ideas.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::cout << "  " << std::left << std::setw(9) << StretchName(stretch) << std::setprecision(3) << " | pins "
+              << static_cast<double>(pins) / count << ", " << most << " | chambers " << static_cast<double>(chambers) / count
+              << " | collector " << collectors << ", bomb " << bombs << ", balloon " << balloons << " | \"" << idea->first
+              << "\" " << idea->second << "/" << count;
+    if (orders) std::cout << " | " << Share(stretchWon[stretch], stretchTried[stretch]);
+    std::cout << std::setprecision(6) << "\n";
   }
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,5 +1,6 @@
 #pragma once
-// The shared looks of the pin levels: ball colours, the grey look, walls, pins, bombs, the cup.
+// The shared looks of the pin levels: ball colours, the grey look, walls, pins (a floor's, a door's bolt,
+// the golden one, and the dark rim under each), bombs, the cup.
 #include <memory>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 struct LevelLook {
   std::vector<std::shared_ptr<Material>> ballColors;
-  std::shared_ptr<Material> grey, wall, pin, goldenPin, bomb, blast, cup, spike, holder, hand, cuff, check, piece;
+  std::shared_ptr<Material> grey, wall, pin, pinRim, bolt, goldenPin, goldenRim, bomb, blast, cup, spike, holder, hand,
+      cuff, check, piece;
   /// The one set of looks, made on first use.
   static const LevelLook& Get();
 };

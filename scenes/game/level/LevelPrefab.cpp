@@ -126,15 +126,24 @@ void BuildPin(Transform* parent, const LevelPin& p, int index) {
   pin->isTutorial = p.tutorial;
   pin->pinID = p.pinID;
   pin->isGoldenPin = p.golden;
-  // Children: the stick, the ring the player takes hold of, and the end point of the slide.
+  // Children: the stick, the handle the player takes hold of, and the end point of the slide (the pin
+  // slides toward its third child); then the dark rims under the stick and the handle, so that a pin
+  // stands out on every background and over the walls. A door's bolt is a square bar with a square knob
+  // in the bolt's colour; every other pin a round stick with a round ring.
   const glm::vec2 dir = glm::length(p.end - p.pos) > 0 ? glm::normalize(p.end - p.pos) : glm::vec2(1, 0);
   const float rad = glm::radians(p.angle);
   const glm::vec2 axis{std::cos(rad), std::sin(rad)};
   const float side = glm::dot(dir, axis) >= 0 ? 1.0f : -1.0f;
-  Look(Make("Stick", go->transform(), {0, 0}), MeshShape::Capsule, {p.length, 0.14f}, p.golden ? look.goldenPin : look.pin, 3);
-  Look(Make("Ring", go->transform(), {side * (p.length * 0.5f + 0.1f), 0}), MeshShape::Sphere, {0.5f, 0.5f},
-       p.golden ? look.goldenPin : look.pin, 3);
+  const bool bolt = p.exit && !p.golden;
+  const auto& face = p.golden ? look.goldenPin : bolt ? look.bolt : look.pin;
+  const auto& rim = p.golden ? look.goldenRim : look.pinRim;
+  const MeshShape bar = bolt ? MeshShape::Box : MeshShape::Capsule, knob = bolt ? MeshShape::Box : MeshShape::Sphere;
+  const glm::vec2 handleAt{side * (p.length * 0.5f + 0.1f), 0};
+  Look(Make("Stick", go->transform(), {0, 0}), bar, {p.length, bolt ? 0.14f : 0.12f}, face, 4);
+  Look(Make("Ring", go->transform(), handleAt), knob, glm::vec2(bolt ? 0.36f : 0.4f), face, 4);
   GameObject* end = Make("End", go->transform(), {0, 0});
+  Look(Make("StickRim", go->transform(), {0, 0}), bar, {p.length + 0.06f, bolt ? 0.24f : 0.22f}, rim, 3);
+  Look(Make("RingRim", go->transform(), handleAt), knob, glm::vec2(bolt ? 0.46f : 0.5f), rim, 3);
   end->transform()->SetPosition({p.end.x, p.end.y, 0});
 }
 

@@ -210,3 +210,42 @@ TEST(NotificationIcons, TheThreeAppIconsAreDrawnAndOthersAreNot) {
     EXPECT_EQ(NotificationIconPixels(name).size(), std::size_t(kNotificationIconSize * kNotificationIconSize * 4)) << name;
   EXPECT_TRUE(NotificationIconPixels("icon_9").empty());
 }
+
+TEST(LocalNotifications, StoredTimesAndIdsOutOfRangeAreDroppedAndIdsNeverOverflow) {
+  TestWorld w;
+  const long long now = std::chrono::floor<std::chrono::seconds>(WallClock::Now()).time_since_epoch().count();
+  auto entry = [](long long id, const std::string& fire, const std::string& extra = "") {
+    return "{\"id\": " + std::to_string(id) + ", \"channel\": \"ch\", \"title\": \"t" + std::to_string(id) +
+           "\", \"fireTime\": " + fire + ", \"scheduled\": true" + extra + "}";
+  };
+  const std::string doc = "{\"nextId\": 2147483647, \"permission\": 1, \"channels\": [{\"id\": \"ch\"}], "
+                          "\"notifications\": [" +
+                          entry(1, "99999999999999") + ", " + entry(2, "1e300") + ", " + entry(3, "-5") + ", " +
+                          entry(2147483647, std::to_string(now + 60)) + ", " +
+                          // a daily reminder stored in 1970 with a one-second repeat: caught up in one step
+                          entry(4, "0", ", \"repeatSeconds\": 1") + ", " +
+                          entry(5, std::to_string(now + 60), ", \"repeatSeconds\": 1e300") + ", " +
+                          entry(2147483646, std::to_string(now + 60)) + "]}";
+  std::filesystem::create_directories(std::filesystem::path(LocalNotifications::StorePath()).parent_path());
+  std::ofstream(LocalNotifications::StorePath()) << doc;
+
+  GameRun run(false);
+  auto& s = run.service;
+  std::vector<int> ids;
+  for (auto& e : s.Entries()) ids.push_back(e.id);
+  EXPECT_EQ(ids, (std::vector<int>{4, 5, 2147483646}));
+  for (const char* field : {"fireTime", "id", "repeatSeconds"})
+    EXPECT_TRUE(w.log().Contains(std::string("notifications: a stored reminder's ") + field, LogLevel::Warning))
+        << field;
+  EXPECT_FALSE(s.Entries()[1].notification.repeatInterval.has_value());
+
+  s.EarlyFrame();  // the 1970 reminder shows once and is next due within a second
+  EXPECT_GT(s.Entries()[0].notification.fireTime, WallClock::Now());
+  EXPECT_LE(s.Entries()[0].notification.fireTime, WallClock::Now() + 1s);
+
+  // The stored ids reached the last one: new ones are the lowest free ids, never past the end.
+  EXPECT_EQ(s.SendNotification(At(60s), "ch"), 1);
+  EXPECT_EQ(s.SendNotification(At(60s), "ch"), 2);
+  EXPECT_EQ(s.SendNotification(At(60s), "ch"), 3);
+  EXPECT_EQ(s.SendNotification(At(60s), "ch"), 6);
+}
