@@ -755,7 +755,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   const bool balloons = has(51) && !s.breather;
   const bool traps = has(41) && !s.breather;
   int budget = pins - (s.basin ? 1 : 0);
-  const int maxPockets = chambers == 1 ? 4 : 3;
+  const int maxPockets = chambers == 1 || (chambers == 2 && has(101)) ? 4 : 3;
   std::vector<int> room(static_cast<std::size_t>(chambers), maxPockets);
   if (chambers == 3) room[1] = 2;
   if (chambers == 3 && !s.breather) ++budget;
@@ -800,7 +800,9 @@ LevelSpec DrawSpec(int index, int attempt) {
   // Balls and balloons fill each chamber's stack.
   const double greyShare = level <= 10 ? 0.4 : std::min(0.65, 0.4 + (level - 10) / 400.0);
   int balloonsLeft = balloons ? (fresh && (stretch == 51 || stretch == 71 || stretch == 101) ? 1 : chance(0.3) ? 1 : 0) : 0;
+  // A balloon takes a pocket's room but is one pull: a level with one gets a pocket more.
   if (balloonsLeft > 0 && chambers < 3) {
+    ++budget;
     // A balloon's chamber is wide: the balloon's spike needs room beside it.
     const int c = pick(0, chambers - 1);
     auto& ps = chs[static_cast<std::size_t>(c)].pockets;
