@@ -732,6 +732,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   if (fresh && stretch == 31) s.layout = LevelSpec::Layout::Collector;
   if (fresh && (stretch == 81 || stretch == 146)) s.layout = LevelSpec::Layout::Tiers;
   if (s.breather) s.layout = chance(0.5) ? LevelSpec::Layout::Column : LevelSpec::Layout::Twin;
+  if (level == 21) s.layout = LevelSpec::Layout::Column;
   if (pins >= 6 && s.layout == LevelSpec::Layout::Column) s.layout = LevelSpec::Layout::Twin;
   const int chambers = s.layout == LevelSpec::Layout::Column ? 1 : s.layout == LevelSpec::Layout::Tiers ? 3 : 2;
   s.basin = s.layout == LevelSpec::Layout::Collector || (s.layout == LevelSpec::Layout::Tiers && has(146) && chance(fresh && stretch == 146 ? 1.0 : 0.4));
@@ -872,7 +873,8 @@ LevelSpec DrawSpec(int index, int attempt) {
   // Hard levels every fifth level, and every other one in the stretch of tight clocks.
   if (has(21) && (level % 5 == 1 || (level >= 131 && level < 146 && level % 2 == 1)) && (level == 21 || !s.breather)) {
     s.hard = true;
-    s.timeSlack = has(131) ? 4.0f : 7.0f;
+    // Level 21, the first against the clock, is a short breather with ten seconds to it.
+    s.timeSlack = level == 21 ? 1.0f : has(131) ? 4.0f : 7.0f;
   }
   return s;
 }
