@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/shell/RecordDate.h"
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
@@ -82,4 +84,49 @@ TEST(WalletScript, SendsCoinsReadsTheHistoryClaimsTheGiftAndPlaysOn) {
   EXPECT_LE(coins, 4899 + 400 + 19);
   PlayerPrefs::Close();
   fs::remove_all(dir);
+}
+
+// The wallet's locked and closed doors, on either side of the deposit threshold: below the unlock amount
+// Send and Deposit show the lock and the receive screen shows the full address; above it Deposit and
+// Withdraw show the maintenance message. Every sub-screen is closed before the next button is pressed.
+TEST(WalletScript, LockMaintenanceAndReceiveScreensOnEitherSideOfTheThreshold) {
+  const std::string address = "ABCDE12345FGHIJ67890KLMNOPQ";
+  const std::string locked = "wait 1\nexpect lockScreen/titleObj \"Wallet Locked\"\nclick closeBtnObj\n";
+  const std::string maintenance =
+      "wait 0.5\nexpect HistoryScreen/descriptionTxt \"Deposits and withdrawals are under maintenance. Please check "
+      "back later.\"\nclick historyCloseBtn\n";
+  struct Case {
+    int coins;
+    std::string steps;
+    std::vector<std::string> popUps;  // the wallet's pop-ups reported, in order
+  } cases[] = {
+      {24999,
+       "click sendBtn\n" + locked + "click depositBtn\n" + locked + "click recieveBtn\nwait 0.5\nexpect recieveCoinScreen/addressTxt " +
+           address + "\nclick recieveBackBtn\n",
+       {"Wallet_LockScreen", "Recieve_Coin_Screen"}},
+      {25001, "click depositBtn\n" + maintenance + "click withdrawBtn\n" + maintenance,
+       {"Wallet_Maintenance", "Wallet_Maintenance"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    GameRun run("walletlock" + std::to_string(c.coins));
+    run.Prefs([&] {
+      PlayerPrefs::SetInt("Coins", c.coins);
+      PlayerPrefs::SetString("UserAddress", address);
+      GameRun::ClaimTodaysDailyReward();
+    });
+    const std::string script = "waitfor walletBtn 60\nwait 0.5\nclick walletBtn\nwait 1\n" + c.steps + "click walletBackBtn\nwait 1\n";
+    ASSERT_EQ(run.Play(script, 40, " --set debug.walletShow=true"), 0) << run.output();
+
+    std::vector<std::string> popUps;
+    for (const auto& e : run.Events())
+      if (e["event"] == "PopUp_Open")
+        for (const auto& [key, value] : e["params"].items())
+          if (key.starts_with("Wallet_") || key.ends_with("_Coin_Screen")) popUps.push_back(key);
+    EXPECT_EQ(popUps, c.popUps);
+    run.ReadPrefs([&] {
+      EXPECT_FALSE(PlayerPrefs::HasKey("UnlockSendFeature")) << "the send screen never opened";
+      EXPECT_EQ(PlayerPrefs::GetInt("Coins"), c.coins);
+    });
+  }
 }

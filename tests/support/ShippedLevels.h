@@ -15,3 +15,16 @@ inline const std::vector<LevelData>& ShippedLevels() {
   }();
   return levels;
 }
+
+/// The first of levels 1 to 40 (counted from 1) that `fits` and is played plainly: no countdown, and no
+/// race (stored levels 10-19 and 30-39 run the race with screens of its own). 0 when none fits.
+template <class Fits>
+int FirstPlainLevel(Fits fits) {
+  const auto& levels = ShippedLevels();
+  for (int n = 1; n <= 40 && n <= static_cast<int>(levels.size()); ++n) {
+    const int stored = n - 1;
+    const bool race = (stored >= 10 && stored <= 19) || (stored >= 30 && stored <= 39);
+    if (!race && !levels[n - 1].hard && fits(levels[n - 1])) return n;
+  }
+  return 0;
+}

@@ -55,8 +55,9 @@ inline void PollUntilDone(const std::shared_ptr<WebRequest>& r) {
 
 class DevBackendProcess {
  public:
-  /// `documents`: a folder of answer documents in place of the shipped ones (empty: the shipped ones).
-  explicit DevBackendProcess(std::filesystem::path dataDir, std::filesystem::path documents = {})
+  /// `documents`: a folder of answer documents in place of the shipped ones (empty: the shipped ones);
+  /// `configPort`: the configuration port to listen on (0: any free one).
+  explicit DevBackendProcess(std::filesystem::path dataDir, std::filesystem::path documents = {}, int configPort = 0)
       : dataDir_(std::move(dataDir)) {
     std::string binary = std::string(OVARO_BINARY_DIR) + "/tools/devbackend/ovaro-devbackend";
     auto out = dataDir_ / "devbackend.out";
@@ -65,7 +66,7 @@ class DevBackendProcess {
     if (pid_ == 0) {
       std::freopen(out.c_str(), "w", stdout);
       std::freopen((dataDir_ / "devbackend.err").c_str(), "w", stderr);
-      std::vector<std::string> args{binary, "--data-dir", dataDir_.string(), "--config-port", "0",
+      std::vector<std::string> args{binary, "--data-dir", dataDir_.string(), "--config-port", std::to_string(configPort),
                                     "--backend-port", "0", "--host", "127.0.0.1"};
       if (!documents.empty()) args.insert(args.end(), {"--documents", documents.string()});
       std::vector<char*> argv;
