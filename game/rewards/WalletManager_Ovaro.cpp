@@ -90,13 +90,17 @@ void WalletManager_Ovaro::backButton() {
 void WalletManager_Ovaro::SendCoins() {
   Events().ButtonEvent("Send_Coin");
   AdManager_Ovaro::instance->ConfirmInter();
-  if (GlobalValues_Ovaro::Coins() <= 24999 && !PlayerPrefs::HasKey("UnlockSendFeature")) {
+  if (!SendingUnlocked()) {
     lockScreen->SetActive(true);
     return;
   }
   PlayerPrefs::SetInt("UnlockSendFeature", 1);
   recieveCoinScreen->SetActive(false);
   sendCoinScreen->SetActive(true);
+}
+
+bool WalletManager_Ovaro::SendingUnlocked() {
+  return GlobalValues_Ovaro::Coins() > 24999 || PlayerPrefs::HasKey("UnlockSendFeature");
 }
 
 void WalletManager_Ovaro::RecieveCoins() {

@@ -55,4 +55,6 @@ class WalletManager_Ovaro : public Behaviour {
   [[nodiscard]] static std::string BalanceText();
   /// 27 characters drawn from capital letters and digits.
   [[nodiscard]] static std::string NewAddress();
+  /// Whether the send button opens the send screen: from 25000 coins, and for good once it has.
+  [[nodiscard]] static bool SendingUnlocked();
 };

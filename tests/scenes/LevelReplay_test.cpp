@@ -109,8 +109,8 @@ TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
 
 // The level check presses each pin on its handle in a scene of the level alone; the game scene lays its
 // HUD and the surprise icon over the screen. A handle under one of them would take the press meant for the
-// pin, on a phone, a tall phone or a desktop window (each shape a test of its own, so they run side by
-// side).
+// pin, on a phone, a tall phone, a desktop window or a wide one (each shape a test of its own, so they
+// run side by side).
 class LevelReplayShape : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
@@ -152,7 +152,7 @@ TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesI
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelReplay, LevelReplayShape,
-                         ::testing::Values(glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}),
+                         ::testing::Values(glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace
