@@ -172,6 +172,8 @@ void BuildHistoryList(Transform* window, WalletManager_Ovaro* wallet) {
   Ref<HistoryPager> p(pager);
   pager->upBtn = MakeButton("pageUpBtn", window, {180, 10}, {90, 56}, kPurple, "\u25b2", [p] { if (p) p->Scroll(-1); }, 28);
   pager->downBtn = MakeButton("pageDownBtn", window, {280, 10}, {90, 56}, kPurple, "\u25bc", [p] { if (p) p->Scroll(1); }, 28);
+  pager->wallet = Ref<WalletManager_Ovaro>(wallet);
+  wallet->historyPageRows = pager->visibleRows;
   wallet->transcationHolder = holder;
   wallet->noHistoryTxt =
       MakeLabel("noHistoryTxt", well->transform(), {0, 0}, {540, 120}, "No transactions yet.\nSend coins and they show here.", 28, kPurple, true)
