@@ -117,6 +117,14 @@ TEST(ShippedLevels, EveryLevelIsSoundAndTheCheckFindsEachFault) {
        },
        "can leave the board"},
       {"no solution", [](LevelData& l) { l.solution.clear(); }, "no solution"},
+      {"two golden pins at one spot",
+       [](LevelData& l) {
+         for (int k = 0; k < 2; ++k) {
+           l.pins.push_back({{2.35f, -4.85f}, 0.9f + 0.3f * static_cast<float>(k), 0, {4.1f, -4.85f}});
+           l.pins.back().golden = true;
+         }
+       },
+       "2 golden pins"},
   };
   for (const auto& c : cases) {
     LevelData l = *withBalloon;

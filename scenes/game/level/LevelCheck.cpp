@@ -112,6 +112,9 @@ float Gap(const LevelBox& a, const LevelBox& b) {
 
 std::string CheckLevelBuild(const LevelData& l) {
   if (l.solution.empty()) return "no solution (the chambers do not fit the board)";
+  // One golden pin: a second one in the level pays the bonus again.
+  if (const auto golden = std::count_if(l.pins.begin(), l.pins.end(), [](auto& p) { return p.golden; }); golden > 1)
+    return std::to_string(golden) + " golden pins (a level has at most one)";
   if (!kBoardArea.Contains(LevelBounds(l))) return "the level reaches past the board";
   const auto& c = l.cup;
   const float ball = l.ballScale;
