@@ -131,9 +131,6 @@ class Engine {
   [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
   [[nodiscard]] int exitCode() const noexcept { return exitCode_; }
 
-  /// Runs a callback with the engine's error rule: an exception is logged, never passed on.
-  static void Guard(const char* what, const std::function<void()>& fn);
-
   /// Live cameras in the order they were made (Camera::main reads it every frame).
   void AddCamera(Camera* c) { cameras_.push_back(c); }
   void RemoveCamera(Camera* c) { std::erase(cameras_, c); }

@@ -1,5 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
@@ -14,7 +15,7 @@ void ForEachActiveBehaviour(GameObject* go, const char* what, F&& call) {
   Ref<GameObject> alive(go);
   for (auto* b : go->GetComponents<Behaviour>()) {
     if (!alive) return;
-    if (b->isActiveAndEnabled()) Engine::Guard(what, [&] { call(b); });
+    if (b->isActiveAndEnabled()) LogAndGoOn(what, [&] { call(b); });
   }
 }
 }  // namespace
@@ -53,10 +54,10 @@ void PointerRouter::Press(glm::vec2 point) {
   pressedObject_.reset();
   if (uiPress_ || !Picker()) return;
   GameObject* go = nullptr;
-  Engine::Guard("input: collider picker", [&] { go = Picker()(point); });
+  LogAndGoOn("input: collider picker", [&] { go = Picker()(point); });
   if (!go) return;
   pressedObject_ = Ref<GameObject>(go);
-  ForEachActiveBehaviour(go, "OnMouseDown", [](Behaviour* b) { b->OnMouseDown(); });
+  ForEachActiveBehaviour(go, "input: OnMouseDown", [](Behaviour* b) { b->OnMouseDown(); });
 }
 
 void PointerRouter::Release(glm::vec2 point) {
@@ -67,7 +68,7 @@ void PointerRouter::Release(glm::vec2 point) {
   }
   GameObject* go = pressedObject_.get();
   pressedObject_.reset();
-  if (go) ForEachActiveBehaviour(go, "OnMouseUp", [](Behaviour* b) { b->OnMouseUp(); });
+  if (go) ForEachActiveBehaviour(go, "input: OnMouseUp", [](Behaviour* b) { b->OnMouseUp(); });
 }
 
 void PointerRouter::OnSceneUnloading() {

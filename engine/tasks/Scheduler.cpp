@@ -77,7 +77,7 @@ void Scheduler::ResumeDue() {
     if (p.ctx->cancelled) continue;
     bool due = false;
     // A wait condition that throws, whatever it throws, ends its task and nothing else.
-    if (!LogAndGoOn("task", [&] { due = Due(p); })) {
+    if (!LogAndGoOn("tasks: task", [&] { due = Due(p); })) {
       Cancel(p.ctx);
       continue;
     }
@@ -107,7 +107,7 @@ void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_h
 
 void Scheduler::Finish(const std::shared_ptr<TaskContext>& ctx) {
   auto& promise = ctx->root.handle().promise();
-  if (promise.exception) LogAndGoOn("task", [&] { std::rethrow_exception(promise.exception); });
+  if (promise.exception) LogAndGoOn("tasks: task", [&] { std::rethrow_exception(promise.exception); });
   live_.erase(ctx->id);
 }
 
