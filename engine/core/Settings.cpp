@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -71,6 +73,21 @@ bool IsFolder(const std::string& path) {
 }
 }  // namespace
 
+Settings::Settings() : doc_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Settings::Settings(nlohmann::json defaults) : doc_(std::make_unique<nlohmann::json>(std::move(defaults))) {}
+Settings::Settings(const Settings& other) : doc_(std::make_unique<nlohmann::json>(*other.doc_)) {}
+// The source keeps a document (null, as a moved-from json is), so it stays safe to read.
+Settings::Settings(Settings&& other) : doc_(std::make_unique<nlohmann::json>(std::move(*other.doc_))) {}
+Settings& Settings::operator=(const Settings& other) {
+  if (this != &other) *doc_ = *other.doc_;
+  return *this;
+}
+Settings& Settings::operator=(Settings&& other) {
+  if (this != &other) *doc_ = std::move(*other.doc_);
+  return *this;
+}
+Settings::~Settings() = default;
+
 Settings Settings::LoadDefaults(const std::string& path) {
   std::ifstream in(path);
   if (!in || IsFolder(path)) throw SettingsError("settings: cannot read " + path);
@@ -92,7 +109,7 @@ void Settings::MergeFile(const std::string& path) {
     throw SettingsError("settings: " + path + " is not valid JSON: " + e.what());
   }
   if (!user.is_object()) throw SettingsError("settings: " + path + " must hold a JSON object");
-  MergeInto(doc_, user, "");
+  MergeInto(*doc_, user, "");
 }
 
 void Settings::MergeInto(nlohmann::json& target, const nlohmann::json& source, const std::string& prefix) {
@@ -115,7 +132,7 @@ void Settings::Set(const std::string& assignment) {
     throw SettingsError("settings: expected key=value, got \"" + assignment + "\"");
   std::string key = assignment.substr(0, eq);
   std::string text = assignment.substr(eq + 1);
-  const nlohmann::json* existing = Find(doc_, key);
+  const nlohmann::json* existing = Find(*doc_, key);
   if (!existing || existing->is_object()) throw SettingsError("settings: unknown key \"" + key + "\"");
   nlohmann::json value;
   if (existing->is_string()) {
@@ -130,7 +147,7 @@ void Settings::Set(const std::string& assignment) {
 
 void Settings::Set(const std::string& key, const nlohmann::json& value) {
   auto parts = SplitKey(key);
-  nlohmann::json* cur = &doc_;
+  nlohmann::json* cur = doc_.get();
   for (auto& p : parts) {
     if (!cur->is_object() || !cur->contains(p)) throw SettingsError("settings: unknown key \"" + key + "\"");
     cur = &(*cur)[p];
@@ -139,13 +156,19 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
   *cur = value;
 }
 
+void Settings::Set(const std::string& key, bool value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, int value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, double value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, const std::string& value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, const char* value) { Set(key, nlohmann::json(value)); }
+
 const nlohmann::json& Settings::At(const std::string& key) const {
-  const nlohmann::json* j = Find(doc_, key);
+  const nlohmann::json* j = Find(*doc_, key);
   if (!j) throw SettingsError("settings: unknown key \"" + key + "\"");
   return *j;
 }
 
-bool Settings::Has(const std::string& key) const { return Find(doc_, key) != nullptr; }
+bool Settings::Has(const std::string& key) const { return Find(*doc_, key) != nullptr; }
 
 std::string Settings::GetString(const std::string& key) const {
   auto& j = At(key);
@@ -187,8 +210,8 @@ void RequireShape(const nlohmann::json& schema, const nlohmann::json& doc, const
 }  // namespace
 
 void Settings::RequireShapeOf(const Settings& schema) const {
-  if (!doc_.is_object()) throw SettingsError("settings: the settings must be a JSON object");
-  RequireShape(schema.doc_, doc_, "");
+  if (!doc_->is_object()) throw SettingsError("settings: the settings must be a JSON object");
+  RequireShape(*schema.doc_, *doc_, "");
 }
 
 Settings& Settings::Current() { return CurrentStorage(); }
