@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
@@ -11,6 +12,8 @@
 
 namespace {
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
+  // Serials are unique and the pair ordered, so each pair has one key.
+  assert(a->serial() < b->serial() && "a contact pair out of order or two colliders with one serial");
   return (std::uint64_t{a->serial()} << 32) | b->serial();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/tasks/Scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -95,6 +96,9 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_handle<> h) {
+  // Only a suspended frame may be resumed: a running one would be re-entered, a finished one is UB.
+  assert(!ctx->running && "a task was resumed from inside itself");
+  assert(h && !h.done() && "a finished task was resumed");
   ctx->running = true;
   h.resume();
   ctx->running = false;
