@@ -5,11 +5,6 @@
 #include "engine/ui/UiSystem.h"
 
 namespace {
-PointerRouter::ColliderPicker& Picker() {
-  static PointerRouter::ColliderPicker picker;
-  return picker;
-}
-
 template <class F>
 void ForEachActiveBehaviour(GameObject* go, const char* what, F&& call) {
   Ref<GameObject> alive(go);
@@ -20,7 +15,15 @@ void ForEachActiveBehaviour(GameObject* go, const char* what, F&& call) {
 }
 }  // namespace
 
-void PointerRouter::SetColliderPicker(ColliderPicker picker) { Picker() = std::move(picker); }
+void PointerRouter::SetColliderPicker(ColliderPicker picker) {
+  if (!Engine::HasCurrent()) return;
+  Engine& engine = Engine::Current();
+  if (picker) {
+    engine.GetSystem<PointerRouter>().picker_ = std::move(picker);
+  } else if (auto* router = engine.FindSystem<PointerRouter>()) {
+    router->picker_ = nullptr;
+  }
+}
 
 // The UI module is made here, not on first use in a frame phase, where adding a module would
 // disturb the engine's walk over its modules.
@@ -52,9 +55,9 @@ void PointerRouter::Pointer() {
 void PointerRouter::Press(glm::vec2 point) {
   uiPress_ = ui_->PointerDown(point);
   pressedObject_.reset();
-  if (uiPress_ || !Picker()) return;
+  if (uiPress_ || !picker_) return;
   GameObject* go = nullptr;
-  LogAndGoOn("input: collider picker", [&] { go = Picker()(point); });
+  LogAndGoOn("input: collider picker", [&] { go = picker_(point); });
   if (!go) return;
   pressedObject_ = Ref<GameObject>(go);
   ForEachActiveBehaviour(go, "input: OnMouseDown", [](Behaviour* b) { b->OnMouseDown(); });
