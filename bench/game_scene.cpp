@@ -1,6 +1,8 @@
 // The game scene as a player gets it (HUD, camera framing, overlay screens, the level and the objects
 // that follow it), headless on one core: frames per second while a level is played to its win by its
-// own solution, the cost of a retry until the new level stands, and the cost per ball as balls grow.
+// own solution (a typical level and the busiest, the one whose frames cost the most here, measured at
+// start: helpers/BusiestLevel.h), the cost of a retry until the new level stands, and how frame cost
+// grows with the balls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/helpers/BusiestLevel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -45,12 +48,19 @@ const std::vector<LevelData>& Levels() {
 
 int TypicalIndex() { return static_cast<int>(Levels().size() / 2); }
 
+// Measured before any game world is made (the plays build scenes of their own), in a store of its own.
 int BusiestIndex() {
-  const auto& all = Levels();
-  auto it = std::max_element(all.begin(), all.end(), [](auto& a, auto& b) {
-    return a.ballCount() + 3 * a.bombs.size() + a.pins.size() < b.ballCount() + 3 * b.bombs.size() + b.pins.size();
-  });
-  return static_cast<int>(it - all.begin());
+  static const int index = [] {
+    const fs::path dir = fs::temp_directory_path() / ("ovaro-bench-busiest-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    (void)PlayerPrefs::Open(dir);
+    const auto busiest = static_cast<int>(bench::BusiestLevel(Levels()));
+    PlayerPrefs::Close();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return busiest;
+  }();
+  return index;
 }
 
 // The program's start-up without a window or a backend: settings, preference store, the objects the
@@ -168,8 +178,11 @@ void BM_RetryToNewLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RetryToNewLevel)->Unit(benchmark::kMicrosecond);
 
-// A box of `count` balls falling onto a floor, in the game scene: the frame cost should grow by a
-// constant amount per ball.
+// A box of `count` balls falling onto a floor, in the game scene. The frame cost grows faster than the
+// balls, about as N^1.3 to N^1.4 (here 25 to 400 balls, 16 times the balls, cost 39 times as much a
+// frame): a pile's contacts and the solver's work on them grow faster than its balls. The growth is
+// Bullet's own; our share on top of Bullet stays the same at every size (about 1.2 times Bullet alone,
+// bench/physics_frame.cpp), so a level's cost follows its biggest pile rather than its ball count.
 LevelData BallBox(int count) {
   LevelData level = Levels().at(static_cast<std::size_t>(TypicalIndex()));
   level.pins.clear();

@@ -1,10 +1,12 @@
-// Level simulation speed: headless frames per second of the busiest shipped level (1/60 s frames, the
-// pass-through check off as in the game), and the time to verify every shipped level's solution.
+// Level simulation speed: headless frames per second of the busiest shipped level (the one whose frames
+// cost the most here, measured at start, see helpers/BusiestLevel.h; 1/60 s frames, the pass-through
+// check off as in the game) and of a typical one, and the time to verify every shipped level's solution.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "bench/helpers/BusiestLevel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPlayer.h"
@@ -24,10 +26,8 @@ const std::vector<LevelData>& Levels() {
 }
 
 const LevelData& Busiest() {
-  const auto& all = Levels();
-  return *std::max_element(all.begin(), all.end(), [](auto& a, auto& b) {
-    return a.ballCount() + 3 * a.bombs.size() + a.pins.size() < b.ballCount() + 3 * b.bombs.size() + b.pins.size();
-  });
+  static const std::size_t index = bench::BusiestLevel(Levels());
+  return Levels().at(index);
 }
 
 // Plays `level` by its solution over and over, counting frames.

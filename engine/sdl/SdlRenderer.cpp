@@ -97,7 +97,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(slot.texture, nullptr, texture.rgba.data(), texture.width * 4);
+  SDL_UpdateTexture(slot.texture, nullptr, texture.Pixels().data(), texture.width * 4);
   slot.version = texture.version;
   return slot.texture;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
+#include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
@@ -22,6 +26,7 @@
 #include "scenes/game/level/LevelPrefab.h"
 #include "scenes/game/PinReach.h"
 #include "scenes/game/BoardFraming.h"
+#include "scenes/game/art/RaceArt.h"
 #include "support/ShippedLevels.h"
 #include "support/TestWorld.h"
 
@@ -126,6 +131,30 @@ TEST_F(GameSceneLayout, EveryLevelsBackgroundIsAPictureOfTheScene) {
     EXPECT_GE(level.background, 0) << level.name;
     EXPECT_LT(level.background, pictures) << level.name;
   }
+}
+
+// The collection's pictures and the race's trophies cost nothing until a screen shows them: loading the
+// game scene and playing frames paints none (headless draws nothing), and the first look paints one.
+TEST_F(GameSceneLayout, PicturesOfHiddenScreensArePaintedOnlyWhenFirstShown) {
+  w.Frames(30);
+  auto& gm = *GameManager::Instance;
+  ASSERT_EQ(gm.puzzlesData.size(), 6u);
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const auto& picture : gm.puzzlesData) {
+    ASSERT_EQ(picture->puzzlePieces.size(), 9u);
+    sprites.insert(sprites.end(), picture->puzzlePieces.begin(), picture->puzzlePieces.end());
+    sprites.push_back(picture->board);
+  }
+  sprites.insert(sprites.end(), RaceTrophies().begin(), RaceTrophies().end());
+  sprites.insert(sprites.end(), RaceBadges().begin(), RaceBadges().end());
+  for (const auto& sprite : sprites) EXPECT_FALSE(sprite->texture->painted()) << sprite->name;
+  // A board shows its picture: many colours, not a blank.
+  const Texture& board = *gm.puzzlesData.back()->board->texture;
+  const auto& px = board.Pixels();
+  ASSERT_EQ(px.size(), static_cast<std::size_t>(board.width * board.height * 4));
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < px.size(); i += 4) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
+  EXPECT_GT(colours.size(), 100u);
 }
 
 TEST_F(GameSceneLayout, TheControllerHoldsTheLevelsCoinPile) {

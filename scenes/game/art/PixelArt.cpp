@@ -127,7 +127,7 @@ glm::vec4 Bitmap::At(int x, int y) const {
   return a > 0.0f ? glm::vec4(s[0] / a, s[1] / a, s[2] / a, a) : glm::vec4(0.0f);
 }
 
-std::shared_ptr<Texture> Bitmap::ToTexture() const {
+std::vector<std::uint8_t> Bitmap::ToRgba() const {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w_ * h_ * 4));
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
@@ -135,8 +135,10 @@ std::shared_ptr<Texture> Bitmap::ToTexture() const {
       for (int k = 0; k < 4; ++k)
         rgba[static_cast<std::size_t>((y * w_ + x) * 4 + k)] = static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
-  return Texture::Create(w_, h_, std::move(rgba));
+  return rgba;
 }
+
+std::shared_ptr<Texture> Bitmap::ToTexture() const { return Texture::Create(w_, h_, ToRgba()); }
 
 std::shared_ptr<Sprite> Bitmap::ToSprite(const std::string& name) const { return Sprite::Create(name, ToTexture()); }
 

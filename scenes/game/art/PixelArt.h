@@ -60,6 +60,8 @@ class Bitmap {
   void Digit(int digit, glm::vec2 c, float size, glm::vec4 color);
 
   [[nodiscard]] glm::vec4 At(int x, int y) const;
+  /// RGBA8 bytes, straight alpha, rows from the top: what ToTexture holds.
+  [[nodiscard]] std::vector<std::uint8_t> ToRgba() const;
   [[nodiscard]] std::shared_ptr<Texture> ToTexture() const;
   [[nodiscard]] std::shared_ptr<Sprite> ToSprite(const std::string& name) const;
   /// Paints `color` where the coverage (placed with its top-left corner at `at`) covers.

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "scenes/game/ContentFile.h"
 #include "scenes/game/art/PixelArt.h"
@@ -267,22 +268,53 @@ glm::ivec2 PieceOrigin(int piece) {
   return {(piece % 3) * kPuzzleCell - kPuzzleTabMargin, (piece / 3) * kPuzzleCell - kPuzzleTabMargin};
 }
 
-std::shared_ptr<Sprite> Piece(const Bitmap& picture, int piece, const std::string& name) {
+Bitmap Piece(const Bitmap& picture, int piece) {
   const PieceCut& cut = PieceCuts()[static_cast<std::size_t>(piece)];
   Bitmap out = picture.Cutout(PieceOrigin(piece), cut.mask);
   // A soft rim, so each piece reads as a piece on the picture.
   out.Fill(cut.rim, {0, 0}, vec4(1, 1, 1, 0.35f));
   out.Fill(cut.edge, {0, 0}, vec4(0.2f, 0.15f, 0.1f, 0.35f));
-  return out.ToSprite(name + "_" + std::to_string(piece));
+  return out;
 }
 
-std::shared_ptr<Sprite> Board(const Bitmap& picture, const std::string& name) {
+Bitmap Board(const Bitmap& picture) {
   Bitmap b(kSize, kSize);
   b.Gradient({0, 0}, kAll, Rgb(246, 236, 220), Rgb(240, 228, 210));
   // The finished picture shows faintly, so the player sees what the pieces make.
   b.Draw(picture, 0.22f);
   for (int piece = 0; piece < 9; ++piece) b.Fill(PieceCuts()[static_cast<std::size_t>(piece)].edge, PieceOrigin(piece), Rgb(190, 170, 145));
-  return b.ToSprite(name + "_board");
+  return b;
+}
+
+constexpr int kPieceImage = kPuzzleCell + 2 * kPuzzleTabMargin;
+constexpr int kBoardImage = 9;  // after the nine pieces
+
+// A picture is painted the first time a screen shows one of its images (a run that never opens the
+// collection paints none): the drawing is made once then and cut into its pieces and its board, and
+// each image's texture takes its own pixels.
+class PaintOnce {
+ public:
+  explicit PaintOnce(void (*draw)(Bitmap&)) : draw_(draw) {}
+  std::vector<std::uint8_t> Take(int image) {
+    if (!painted_) Paint();
+    return std::move(images_[static_cast<std::size_t>(image)]);
+  }
+
+ private:
+  void Paint() {
+    painted_ = true;
+    Bitmap picture(kSize, kSize);
+    draw_(picture);
+    for (int i = 0; i < 9; ++i) images_[static_cast<std::size_t>(i)] = Piece(picture, i).ToRgba();
+    images_[kBoardImage] = Board(picture).ToRgba();
+  }
+  void (*draw_)(Bitmap&);
+  bool painted_ = false;
+  std::array<std::vector<std::uint8_t>, 10> images_;
+};
+
+std::shared_ptr<Sprite> Deferred(const std::shared_ptr<PaintOnce>& paint, int image, int size, const std::string& name) {
+  return Sprite::Create(name, Texture::CreateDeferred(size, size, [paint, image] { return paint->Take(image); }));
 }
 
 PuzzleType FrameByName(const std::string& name) {
@@ -338,10 +370,9 @@ const std::vector<PuzzlePicture>& PuzzlePictures() {
         p.data->completeReward = entry.at("reward").get<int>();
         p.name = entry.at("name").get<std::string>();
         const std::string drawing = entry.at("drawing").get<std::string>();
-        Bitmap picture(kSize, kSize);
-        Drawings().at(drawing)(picture);
-        for (int i = 0; i < 9; ++i) p.data->puzzlePieces.push_back(Piece(picture, i, drawing));
-        p.data->board = Board(picture, drawing);
+        const auto paint = std::make_shared<PaintOnce>(Drawings().at(drawing));
+        for (int i = 0; i < 9; ++i) p.data->puzzlePieces.push_back(Deferred(paint, i, kPieceImage, drawing + "_" + std::to_string(i)));
+        p.data->board = Deferred(paint, kBoardImage, kSize, drawing + "_board");
         out.push_back(std::move(p));
       }
     } catch (const std::exception& e) {

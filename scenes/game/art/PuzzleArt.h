@@ -20,7 +20,8 @@ struct PuzzlePicture {
   std::string name;
 };
 
-/// The pictures in id order (ids from 1), drawn once per run.
+/// The pictures in id order (ids from 1). Each is painted once per run, the first time a screen shows one
+/// of its images (the textures are deferred), so a run that never opens the collection paints none.
 const std::vector<PuzzlePicture>& PuzzlePictures();
 /// Where piece i's image is centred, from the picture's centre, canvas units (y up).
 glm::vec2 PuzzlePieceOffset(int piece);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "scenes/game/art/PixelArt.h"
 
 namespace {
@@ -19,8 +20,11 @@ constexpr std::array<Metal, 5> kMetals = {{
     {{0.80f, 0.76f, 0.92f, 1}, {0.60f, 0.55f, 0.75f, 1}, {0.42f, 0.38f, 0.55f, 1}},
 }};
 
-std::shared_ptr<Sprite> Badge(int place) {
-  constexpr int kSize = 96;
+constexpr int kBadgeSize = 96;
+constexpr int kTrophySize = 256;
+
+art::Bitmap Badge(int place) {
+  constexpr int kSize = kBadgeSize;
   const Metal& m = kMetals.at(static_cast<std::size_t>(place));
   art::Bitmap b(kSize, kSize);
   const glm::vec2 c{kSize * 0.5f, kSize * 0.5f};
@@ -29,11 +33,11 @@ std::shared_ptr<Sprite> Badge(int place) {
   b.Fill(art::Circle(c - glm::vec2(10, 12), 18), {0, 0}, {kSize, kSize}, glm::vec4(m.light.r, m.light.g, m.light.b, 0.55f));
   b.Digit(place + 1, c + glm::vec2(1, 2), 46, {0.0f, 0.0f, 0.0f, 0.25f});
   b.Digit(place + 1, c, 46, {1, 1, 1, 1});
-  return b.ToSprite("rank" + std::to_string(place + 1));
+  return b;
 }
 
-std::shared_ptr<Sprite> Trophy(int place) {
-  constexpr int kSize = 256;
+art::Bitmap Trophy(int place) {
+  constexpr int kSize = kTrophySize;
   const Metal& m = kMetals.at(static_cast<std::size_t>(place));
   art::Bitmap b(kSize, kSize);
   const glm::vec2 all{kSize, kSize};
@@ -59,7 +63,12 @@ std::shared_ptr<Sprite> Trophy(int place) {
   art::Shape star = art::Triangle(s + glm::vec2(0, -22), s + glm::vec2(13, 16), s + glm::vec2(-13, 16));
   star = art::Union(star, art::Triangle(s + glm::vec2(-21, -6), s + glm::vec2(21, -6), s + glm::vec2(0, 12)));
   b.Fill(star, s - glm::vec2(24), s + glm::vec2(24), m.light);
-  return b.ToSprite("trophy" + std::to_string(place + 1));
+  return b;
+}
+
+// Painted the first time a screen shows it: most runs never open the race's screens.
+std::shared_ptr<Sprite> WhenShown(const std::string& name, int size, art::Bitmap (*paint)(int), int place) {
+  return Sprite::Create(name, Texture::CreateDeferred(size, size, [paint, place] { return paint(place).ToRgba(); }));
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ std::shared_ptr<Sprite> Trophy(int place) {
 const std::vector<std::shared_ptr<Sprite>>& RaceBadges() {
   static const std::vector<std::shared_ptr<Sprite>> badges = [] {
     std::vector<std::shared_ptr<Sprite>> out;
-    for (int i = 0; i < 5; ++i) out.push_back(Badge(i));
+    for (int i = 0; i < 5; ++i) out.push_back(WhenShown("rank" + std::to_string(i + 1), kBadgeSize, Badge, i));
     return out;
   }();
   return badges;
@@ -76,7 +85,7 @@ const std::vector<std::shared_ptr<Sprite>>& RaceBadges() {
 const std::vector<std::shared_ptr<Sprite>>& RaceTrophies() {
   static const std::vector<std::shared_ptr<Sprite>> trophies = [] {
     std::vector<std::shared_ptr<Sprite>> out;
-    for (int i = 0; i < 3; ++i) out.push_back(Trophy(i));
+    for (int i = 0; i < 3; ++i) out.push_back(WhenShown("trophy" + std::to_string(i + 1), kTrophySize, Trophy, i));
     return out;
   }();
   return trophies;

@@ -1,5 +1,5 @@
 #pragma once
-// The race's pictures, drawn once per run: a place badge per place (a medal with its number) and a
+// The race's pictures, each drawn once per run when a screen first shows it: a place badge per place (a medal with its number) and a
 // trophy for each of the first three places.
 #include <memory>
 #include <vector>

@@ -136,7 +136,8 @@ TEST(SdlScreenshot, SpritesFillsAndParticles) {
                            static_cast<std::uint8_t>(240 - 60 * k), 255});
     }
   auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
-  bg->sprite = Sprite::Create("bg", Texture::Create(2, 64, px), {0.5f, 0.5f}, 6.4f);
+  // Deferred: the renderer paints it when it first draws it.
+  bg->sprite = Sprite::Create("bg", Texture::CreateDeferred(2, 64, [px] { return px; }), {0.5f, 0.5f}, 6.4f);
   bg->transform()->localScale = {20.0f, 1.0f, 1.0f};
   bg->sortingOrder = -10;
 
@@ -185,6 +186,7 @@ TEST(SdlScreenshot, SpritesFillsAndParticles) {
   Png png(scene.Shoot("fills_and_sprites.png"));
   ASSERT_NE(png.s, nullptr);
   // The background picture: bluer at the top, greener at the bottom.
+  EXPECT_TRUE(bg->sprite->texture->painted());
   auto top = png.At(20, 20), bottom = png.At(20, 780);
   EXPECT_GT(top.b, bottom.b + 40);
   EXPECT_GT(bottom.r, top.r + 60);
