@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/Options.h"
 #include "app/Platform.h"
@@ -12,6 +10,7 @@
 #include "app/SettingsCheck.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "platform/PlatformServices.h"
@@ -27,6 +26,9 @@ std::string DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/ovaro").string();
   return "ovaro-data";
 }
+
+// A script is a few hundred lines at most; a bigger file is not one.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
 
 std::string DefaultSettingsFile() { return (fs::path(OVARO_SOURCE_DIR) / "settings.json").string(); }
 
@@ -66,15 +68,18 @@ int RunGame(int argc, char** argv) {
 
   std::vector<ScriptStep> script;
   if (!opt.scriptFile.empty()) {
-    std::ifstream in(opt.scriptFile);
-    // A folder opens as a stream that reads nothing: an empty script that would pass unseen.
-    if (!in || fs::is_directory(opt.scriptFile, ec))
-      return Fail(2, "ovaro: option --script: cannot read " + opt.scriptFile);
-    std::stringstream text;
-    text << in.rdbuf();
+    // Any file that reads (the null device is an empty script); a read that fails is an error, not
+    // a script with no steps.
+    auto text = ReadWholeFile(opt.scriptFile, kMaxScriptBytes, FileKinds::Any);
+    if (!text) return Fail(2, "ovaro: option --script: cannot read " + text.error());
     std::optional<ScriptError> serr;
-    script = ParseScript(text.str(), opt.scriptFile, serr);
+    script = ParseScript(text.value(), opt.scriptFile, serr);
     if (serr) return Fail(4, serr->message);
+    // Nothing to play: done at once, before a window or a scene is made.
+    if (script.empty() && !opt.runFor) {
+      std::fprintf(stderr, "ovaro: script %s has no steps\n", opt.scriptFile.c_str());
+      return 0;
+    }
   }
 
   Application::SetPersistentDataPath(dataDir);

@@ -52,14 +52,12 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   fs::create_directories(fs::path(dataDir) / "logs", ec);
   auto sink = std::make_shared<FileLogSink>((fs::path(dataDir) / "logs" / "ovaro.log").string());
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
+  else Log::Warning("log: " + sink->error() + "; the game logs to the terminal only");
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
   WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
   Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     const Settings& settings = Settings::Current();
-    for (const char* key : {"window.width", "window.height"})
-      if (settings.GetInt(key) < 200 || settings.GetInt(key) > 8192)
-        return StartError{2, std::string("ovaro: settings: ") + key + " must be 200 to 8192 pixels"};
     impl_->window = SdlWindow::Open({.width = static_cast<int>(settings.GetInt("window.width")),
                                      .height = static_cast<int>(settings.GetInt("window.height"))});
     if (!impl_->window) std::fprintf(stderr, "ovaro: no display; running headless\n");
@@ -95,7 +93,11 @@ void PlatformSession::Detach(Engine&) {
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
   using Clock = std::chrono::steady_clock;
   const float step = 1.0f / 60.0f;
+  // The window's frames keep to the display's rate: one is presented per refresh.
+  const auto frameStep = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / (impl_->window ? impl_->window->refreshRate() : 60)));
   auto last = Clock::now();
+  auto deadline = last;
   bool shot = false;
   gStopSignal = 0;
   struct sigaction stop {};
@@ -113,15 +115,19 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
     }
     float delta = step;
     if (impl_->window && !first) {
-      // Real frame time; vsync paces the loop, the sleep covers drivers without it. The first frame
-      // goes out at once: there is nothing before it to pace against.
+      // Real frame time. A frame that ended before its deadline sleeps until then: vsync would pace the
+      // loop, but not every renderer honours it (the software one never does). A frame that ran past
+      // the next deadline too (a scene load) starts the count again, rather than hurrying to catch up.
+      // The first frame goes out at once: there is nothing before it to pace against.
+      deadline += frameStep;
       auto now = Clock::now();
-      delta = std::chrono::duration<float>(now - last).count();
-      if (delta < step * 0.5f) {
-        std::this_thread::sleep_for(std::chrono::duration<float>(step - delta));
+      if (now < deadline) {
+        std::this_thread::sleep_until(deadline);
         now = Clock::now();
-        delta = std::chrono::duration<float>(now - last).count();
+      } else if (now - deadline > frameStep) {
+        deadline = now;
       }
+      delta = std::chrono::duration<float>(now - last).count();
       last = now;
     } else if (WebRequestManager::Instance().pending() > 0) {
       // Headless frames run as fast as they can, but an answer from the network takes real time: while
@@ -137,10 +143,12 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
     engine.Frame(delta);
     if (first) {
       first = false;
-      last = Clock::now();
+      last = deadline = Clock::now();
       // Opening the sound device (or failing to, on a machine without one) takes longer than a frame:
       // the window shows the loading scene first. Nothing plays in that first frame.
-      if (impl_->audioPending) {
+      // A run that ends with this frame has nothing to play.
+      const bool ending = opt.runFor && Time::unscaledTime + 1e-9 >= *opt.runFor;
+      if (impl_->audioPending && !ending) {
         impl_->audioPending = false;
         if (auto audio = SdlAudioBackend::Open()) AudioBackend::Install(std::move(audio));
       }

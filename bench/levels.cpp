@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "bench/helpers/BusiestLevel.h"
+#include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPlayer.h"
@@ -17,8 +18,11 @@ const std::vector<LevelData>& Levels() {
   static const std::vector<LevelData> levels = [] {
     std::string error;
     auto all = LoadLevelFolder(LevelFolder(), error);
+    // A data folder of its own: the levels report usage events and keep preferences, which would
+    // otherwise land in the folder the benchmark is run from.
     auto dir = std::filesystem::temp_directory_path() / "ovaro-bench-levels";
     std::filesystem::create_directories(dir);
+    Application::SetPersistentDataPath(dir.string());
     (void)PlayerPrefs::Open(dir);
     return all;
   }();

@@ -1,8 +1,5 @@
 #include "platform/PlatformServices.h"
 
-#include <unistd.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/crypto/Sha256.h"
+#include "engine/sdl/SdlUrl.h"
 
 std::string DeviceIdentifierFrom(const std::string& machineId) {
   return machineId.empty() ? std::string() : Sha256Hex(machineId);
@@ -43,24 +41,11 @@ void OpenUrlWithDesktop(const std::string& url) {
     Log::Warning("platform: refused to open a non-http(s) address");
     return;
   }
-  // Double fork: the opener may run as long as the browser does, and must neither block the frame
-  // loop nor stay behind as a zombie. No shell is involved: the address is one argv entry.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid = fork();
-  if (pid < 0) {
-    Log::Warning("platform: could not start xdg-open");
+  // The desktop's own opener starts the browser and returns at once: the frame loop does not wait.
+  if (auto opened = OpenUrlOnDesktop(url); !opened) {
+    Log::Warning("platform: " + opened.error());
     return;
   }
-  if (pid == 0) {
-    if (fork() == 0) {
-      setsid();
-      execvp(argv[0], const_cast<char* const*>(argv));
-      _exit(127);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
   Log::Info("platform: opened " + url);
 }
 

@@ -15,5 +15,5 @@ std::string DeviceIdentifier();
 
 /// Whether an address may be opened: http or https only.
 bool IsOpenableUrl(const std::string& url);
-/// Opens an http(s) address with the desktop's opener (xdg-open), without a shell. Others are refused.
+/// Opens an http(s) address in the desktop's browser (SDL_OpenURL). Others are refused.
 void OpenUrlWithDesktop(const std::string& url);

@@ -100,6 +100,12 @@ class Engine {
   void VisitObjects(F&& fn) const {
     for (auto* root : roots_) VisitTree(root, fn);
   }
+  /// The same walk over the objects active in the hierarchy only: an inactive object's children are
+  /// inactive too, so its subtree is passed over whole (the frame's drawing walks it every frame).
+  template <class F>
+  void VisitActiveObjects(F&& fn) const {
+    for (auto* root : roots_) VisitActiveTree(root, fn);
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void()>;
@@ -173,6 +179,12 @@ class Engine {
     fn(go);
     for (auto* child : go->transform()->children()) VisitTree(child->gameObject(), fn);
   }
+  template <class F>
+  static void VisitActiveTree(GameObject* go, F& fn) {
+    if (!go->activeInHierarchy()) return;
+    fn(go);
+    for (auto* child : go->transform()->children()) VisitActiveTree(child->gameObject(), fn);
+  }
 
   Scheduler scheduler_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -238,10 +250,13 @@ inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  Engine::Current().VisitObjects([&](GameObject* go) {
-    if (go->destroying() || (!includeInactive && !go->activeInHierarchy())) return;
-    go->AppendComponents(out);
-  });
+  auto take = [&](GameObject* go) {
+    if (!go->destroying()) go->AppendComponents(out);
+  };
+  if (includeInactive)
+    Engine::Current().VisitObjects(take);
+  else
+    Engine::Current().VisitActiveObjects(take);
   return out;
 }
 template <class T>

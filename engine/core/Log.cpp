@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/core/Files.h"
 
 namespace {
 LogLevel g_stderrLevel = LogLevel::Warning;
@@ -103,7 +107,19 @@ void Log::RemoveSink(int id) {
 
 void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
 
-FileLogSink::FileLogSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+FileLogSink::FileLogSink(const std::string& path) {
+  auto file = WriteFile::Open(path, WriteMode::Append);
+  if (!file) {
+    error_ = file.error();
+    return;
+  }
+  const int fd = ::dup(file.value().fd());
+  file_ = fd < 0 ? nullptr : ::fdopen(fd, "a");
+  if (!file_) {
+    if (fd >= 0) ::close(fd);
+    error_ = path + ": cannot be written";
+  }
+}
 
 FileLogSink::~FileLogSink() {
   if (file_) std::fclose(file_);

@@ -51,13 +51,16 @@ class Log {
 /// Appends lines to a file, one per line with a timestamp and level.
 class FileLogSink : public LogSink {
  public:
+  /// Appends to `path`; a link there is not followed (ok() is false and error() says why).
   explicit FileLogSink(const std::string& path);
   ~FileLogSink() override;
   void Write(const LogLine& line) override;
   bool ok() const { return file_ != nullptr; }
+  const std::string& error() const { return error_; }
 
  private:
   std::FILE* file_ = nullptr;
+  std::string error_;
 };
 
 /// Keeps every line for assertions in tests.

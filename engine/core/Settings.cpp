@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
+#include "engine/core/Files.h"
+#include "engine/json/JsonFields.h"
+
 #include <limits>
 #include <sstream>
 
@@ -66,10 +67,15 @@ Settings& CurrentStorage() {
 }  // namespace
 
 namespace {
-// A folder opens as a stream on Linux; reading it then fails with an error of its own.
-bool IsFolder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
+// Only a regular file is read (a FIFO would block, a device never end), within the bounds of any
+// document from outside; a read that fails is an error naming the file, never an empty document.
+nlohmann::json ReadSettingsFile(const std::string& path, bool& missing) {
+  auto text = ReadWholeFile(path, kMaxJsonBytes, FileKinds::RegularOnly, &missing);
+  if (missing) return nullptr;
+  if (!text) throw SettingsError("settings: cannot read " + text.error());
+  auto doc = ParseJsonObject(text.value());
+  if (!doc) throw SettingsError("settings: " + path + " is not valid JSON: " + doc.error());
+  return std::move(doc).value();
 }
 }  // namespace
 
@@ -89,26 +95,16 @@ Settings& Settings::operator=(Settings&& other) {
 Settings::~Settings() = default;
 
 Settings Settings::LoadDefaults(const std::string& path) {
-  std::ifstream in(path);
-  if (!in || IsFolder(path)) throw SettingsError("settings: cannot read " + path);
-  try {
-    return Settings(nlohmann::json::parse(in));
-  } catch (const nlohmann::json::exception& e) {
-    throw SettingsError("settings: " + path + " is not valid JSON: " + e.what());
-  }
+  bool missing = false;
+  nlohmann::json doc = ReadSettingsFile(path, missing);
+  if (missing) throw SettingsError("settings: cannot read " + path + ": no such file");
+  return Settings(std::move(doc));
 }
 
 void Settings::MergeFile(const std::string& path) {
-  if (IsFolder(path)) throw SettingsError("settings: " + path + " is a folder, not a settings file");
-  std::ifstream in(path);
-  if (!in) return;
-  nlohmann::json user;
-  try {
-    user = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw SettingsError("settings: " + path + " is not valid JSON: " + e.what());
-  }
-  if (!user.is_object()) throw SettingsError("settings: " + path + " must hold a JSON object");
+  bool missing = false;
+  const nlohmann::json user = ReadSettingsFile(path, missing);
+  if (missing) return;
   MergeInto(*doc_, user, "");
 }
 

@@ -32,12 +32,23 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   }
 }
 
-// Every connection verifies against the one store loaded at configuration (libcurl loads nothing
-// itself: its CA file and its store cache are turned off for each transfer).
-CURLcode OnSslContext(CURL*, void* sslContext, void* store) noexcept {
-  if (!store) return CURLE_OK;
-  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(store));
-  return CURLE_OK;
+// Every connection verifies against the one store of its configuration (libcurl loads nothing itself:
+// its CA file and its store cache are turned off for each transfer). A store that cannot be read
+// fails the handshake, never trusts everything.
+CURLcode OnSslContext(CURL*, void* sslContext, void* trust) noexcept {
+  try {
+    auto* store = static_cast<X509_STORE*>(static_cast<TlsTrust*>(trust)->Store());
+    if (!store) return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+    return CURLE_OK;
+  } catch (...) {
+    return CURLE_SSL_CACERT_BADFILE;
+  }
+}
+
+std::string SystemCaBundle() {
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  return info && info->cainfo ? info->cainfo : "/etc/ssl/certs/ca-certificates.crt";
 }
 
 bool IsHttps(std::string_view url) {
@@ -108,22 +119,49 @@ WebRequestManager::~WebRequestManager() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-TlsTrust::TlsTrust(void* x509Store) : store(x509Store) {
+TlsTrust::TlsTrust(std::filesystem::path extraCaFile)
+    : systemBundle_(SystemCaBundle()), extraCaFile_(std::move(extraCaFile)) {
   CURLSH* sh = curl_share_init();
   curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
   curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   share = sh;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(systemBundle_, ec)) {
+    // Without the system bundle libcurl's own default is the better judge; the extra CA goes with it.
+    Log::Warning("net: cannot read the system CA bundle " + systemBundle_.string() + "; each connection loads its own");
+    ownStore = true;
+  }
 }
 
 TlsTrust::~TlsTrust() {
   curl_share_cleanup(static_cast<CURLSH*>(share));
-  X509_STORE_free(static_cast<X509_STORE*>(store));
+  X509_STORE_free(static_cast<X509_STORE*>(store_));
+}
+
+void* TlsTrust::Store() {
+  if (parsed_) return store_;
+  parsed_ = true;
+  X509_STORE* store = X509_STORE_new();
+  if (!store || X509_STORE_load_file(store, systemBundle_.c_str()) != 1) {
+    X509_STORE_free(store);
+    Log::Warning("net: the system CA bundle " + systemBundle_.string() + " holds no usable certificate");
+    return nullptr;
+  }
+  if (!extraCaFile_.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(extraCaFile_, ec))
+      Log::Info("net: no extra CA file at " + extraCaFile_.string() + "; trusting system CAs only");
+    else if (X509_STORE_load_file(store, extraCaFile_.c_str()) != 1)
+      Log::Warning("net: " + extraCaFile_.string() + " holds no usable CA certificate; trusting system CAs only");
+  }
+  store_ = store;
+  return store_;
 }
 
 void WebRequestManager::Configure(NetOptions options) {
   options_ = std::move(options);
   configured_ = true;
-  LoadTrustStore();
+  trust_ = std::make_shared<TlsTrust>(options_.caFile);
 }
 
 void WebRequestManager::EnsureConfigured() {
@@ -134,27 +172,6 @@ void WebRequestManager::EnsureConfigured() {
     Log::Warning(std::string("net: settings unusable, using system CAs and a 30 s time-out: ") + e.what());
     Configure(NetOptions{});
   }
-}
-
-void WebRequestManager::LoadTrustStore() {
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-  const std::string system = info && info->cainfo ? info->cainfo : "/etc/ssl/certs/ca-certificates.crt";
-  X509_STORE* store = X509_STORE_new();
-  if (!store || X509_STORE_load_file(store, system.c_str()) != 1) {
-    // Without the system bundle libcurl's own default is the better judge; the extra CA goes with it.
-    X509_STORE_free(store);
-    Log::Warning("net: cannot read the system CA bundle " + system + "; each connection loads its own");
-    trust_ = std::make_shared<TlsTrust>(nullptr);
-    return;
-  }
-  if (!options_.caFile.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(options_.caFile, ec))
-      Log::Info("net: no extra CA file at " + options_.caFile.string() + "; trusting system CAs only");
-    else if (X509_STORE_load_file(store, options_.caFile.c_str()) != 1)
-      Log::Warning("net: " + options_.caFile.string() + " holds no usable CA certificate; trusting system CAs only");
-  }
-  trust_ = std::make_shared<TlsTrust>(store);
 }
 
 std::size_t WebRequestManager::OnBody(char* data, std::size_t size, std::size_t count, void* user) noexcept {
@@ -209,13 +226,13 @@ void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
   r.trust_ = trust_;
   curl_easy_setopt(easy, CURLOPT_SHARE, trust_->share);
-  if (trust_->store) {
+  if (!trust_->ownStore) {
     curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     // libcurl's own store cache would put the first connection's store back over ours on later ones.
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trust_->store);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trust_.get());
   }
   if (r.method_ == "POST") {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);

@@ -12,14 +12,25 @@ class Settings;
 class WebRequest;
 
 /// One configuration's trust store with the connections and TLS sessions made under it; freed when the
-/// last request using it is.
+/// last request using it is. The CA certificates are parsed at the first TLS handshake that needs them,
+/// not when the store is made: parsing the system bundle takes tens of milliseconds, and start-up has
+/// its first frame to show before any answer can arrive.
 struct TlsTrust {
-  explicit TlsTrust(void* store);
+  /// Trusts the system's CAs and those in `extraCaFile` (none when empty or missing).
+  explicit TlsTrust(std::filesystem::path extraCaFile);
   ~TlsTrust();
   TlsTrust(const TlsTrust&) = delete;
   TlsTrust& operator=(const TlsTrust&) = delete;
-  void* store = nullptr;  // X509_STORE*, null when libcurl loads its own CA file per connection
+  /// X509_STORE*, parsed on the first call; null when it cannot be read.
+  void* Store();
+  /// False when the system bundle is missing: libcurl then loads its own CA file per connection.
+  bool ownStore = false;
   void* share = nullptr;  // CURLSH*
+
+ private:
+  std::filesystem::path systemBundle_, extraCaFile_;
+  bool parsed_ = false;
+  void* store_ = nullptr;
 };
 
 struct NetOptions {
@@ -58,7 +69,6 @@ class WebRequestManager {
   void Finish(WebRequest& request, int curlCode);
   static void Release(WebRequest& request);
   void EnsureConfigured();
-  void LoadTrustStore();
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* request) noexcept;
 
   void* multi_ = nullptr;

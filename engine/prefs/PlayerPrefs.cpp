@@ -400,8 +400,13 @@ Result<void> PlayerPrefs::Open(const std::filesystem::path& dataDir, std::chrono
 
   sqlite3* db = nullptr;
   const char* vfs = FileWriteHook() ? HookedVfs() : nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs) != SQLITE_OK) {
-    std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, vfs) !=
+      SQLITE_OK) {
+    // The store is opened without following a link: one planted there would turn every write of the
+    // game's into a write to some other file.
+    std::string why = std::filesystem::is_symlink(path, ec) ? "a symbolic link, not followed"
+                      : db                                  ? sqlite3_errmsg(db)
+                                                            : "out of memory";
     sqlite3_close_v2(db);
     return Result<void>::Fail("prefs: cannot open " + name + ": " + why);
   }
@@ -491,6 +496,13 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Write({Op::Set
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write({Op::Set, key, value}); }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Require().cache.count(key) != 0; }
+
+std::vector<std::string> PlayerPrefs::KeysStartingWith(const std::string& prefix) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : Require().cache)
+    if (key.starts_with(prefix)) keys.push_back(key);
+  return keys;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) { Write({Op::Delete, key, 0}); }
 

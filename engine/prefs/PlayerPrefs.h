@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/crypto/Result.h"
 
@@ -42,6 +43,9 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
 
   [[nodiscard]] static bool HasKey(const std::string& key);
+  /// Every key that starts with `prefix`, in no order: as many as the store holds, whatever a stored
+  /// count says.
+  [[nodiscard]] static std::vector<std::string> KeysStartingWith(const std::string& prefix);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   /// Nothing to do: every write is already committed or kept until the lock frees. Kept because the game calls it.

@@ -1,6 +1,27 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// Vertex lists are compared as bytes: every byte of a vertex is one of its numbers.
+static_assert(std::is_trivially_copyable_v<DrawVertex> && sizeof(DrawVertex) == 8 * sizeof(float));
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool SameDrawing(const DrawItem& a, const DrawItem& b, std::uint64_t bVersion) {
+  if (a.kind != b.kind || a.clip != b.clip) return false;
+  if (a.kind == DrawItem::Kind::Text) return a.text == b.text;
+  if (a.texture != b.texture || (a.texture && a.texture->version != bVersion)) return false;
+  return SameBytes(a.vertices, b.vertices) && SameBytes(a.indices, b.indices);
+}
 
 DrawItem& DrawList::Triangles(const std::shared_ptr<const Texture>& texture) {
   auto clip = currentClip();

@@ -38,6 +38,7 @@ struct TextRun {
   TextAlignH alignH = TextAlignH::Center;
   TextAlignV alignV = TextAlignV::Middle;
   bool wrap = true;
+  bool operator==(const TextRun&) const = default;
 };
 
 struct DrawItem {
@@ -49,6 +50,10 @@ struct DrawItem {
   TextRun text;
   std::optional<ScreenRect> clip;
 };
+
+/// True when `a` draws exactly what `b` did when `b`'s texture was at version `bVersion`: a renderer that
+/// kept `b`'s picture may show it again for `a`.
+[[nodiscard]] bool SameDrawing(const DrawItem& a, const DrawItem& b, std::uint64_t bVersion);
 
 class DrawList {
  public:

@@ -25,14 +25,26 @@ glm::vec4 MeshRenderer::color() const {
 
 void MeshRenderer::Draw(const WorldView& view, DrawList& list) const {
   const Transform* t = transform();
-  const glm::vec3 pos = t->position();
   const glm::vec3 scale = glm::abs(t->lossyScale());
-  const float ppu = view.pixelsPerUnit();
-  const glm::vec2 c = view.ToScreen(pos);
   // World turns counter-clockwise with +z rotation; screen y points down, so the angle flips.
-  const float angle = -glm::radians(t->eulerAngles().z);
-  const glm::vec4 col = color();
-  if (col.a <= 0) return;
+  const Look look{shape, view.ToScreen(t->position()), -glm::radians(t->eulerAngles().z), scale, color(),
+                  size, wallThickness, view.pixelsPerUnit()};
+  if (look.color.a <= 0) return;
+  // Most of a board stands still: its outlines are made again only when something they follow moved.
+  if (!(drawn_ && look == drawnLook_)) {
+    drawn_.emplace();
+    Outline(look, *drawn_);
+    drawnLook_ = look;
+  }
+  list.Append(*drawn_);
+}
+
+void MeshRenderer::Outline(const Look& look, DrawList& list) const {
+  const glm::vec3 scale = look.scale;
+  const float ppu = look.ppu;
+  const glm::vec2 c = look.center;
+  const float angle = look.angle;
+  const glm::vec4 col = look.color;
   const glm::vec2 half = size * glm::vec2(scale) * 0.5f * ppu;
 
   switch (shape) {

@@ -3,6 +3,7 @@
 // rounded rectangle, a capsule, or the cup (a U-shaped container with thick walls) — turned by the
 // object's z rotation and sized by `size` times the object's scale.
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -30,5 +31,22 @@ class MeshRenderer : public Renderer {
   void Draw(const WorldView& view, DrawList& list) const override;
 
  private:
+  /// Everything the drawn shape follows, in screen pixels.
+  struct Look {
+    MeshShape shape;
+    glm::vec2 center;  ///< pixels
+    float angle;       ///< radians, turned on screen
+    glm::vec3 scale;
+    glm::vec4 color;
+    glm::vec2 size;
+    float wallThickness;
+    float ppu;  ///< pixels per world unit
+    bool operator==(const Look&) const = default;
+  };
+  void Outline(const Look& look, DrawList& list) const;
+
   MaterialPropertyBlock block_;
+  // The triangles drawn last, and what they were drawn for.
+  mutable std::optional<DrawList> drawn_;
+  mutable Look drawnLook_{};
 };

@@ -12,8 +12,8 @@ void WorldDrawer::Draw(const WorldView& view, DrawList& list) {
     float z;
   };
   std::vector<Entry> entries;
-  Engine::Current().ForEachObject([&](GameObject* go) {
-    if (go->destroying() || !go->activeInHierarchy()) return;
+  Engine::Current().VisitActiveObjects([&](GameObject* go) {
+    if (go->destroying()) return;
     for (auto& c : go->components()) {
       auto* d = dynamic_cast<const WorldDrawable*>(c.get());
       if (d && d->drawable()) entries.push_back({d, d->drawOrder(), go->transform()->position().z});

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 
 FontCache::FontCache() {
-  if (TTF_WasInit() || TTF_Init() == 0)
+  // The font library counts its starts: each cache starts it and quits it once, so a second window's
+  // cache going does not close the library under the first's fonts.
+  if (TTF_Init() == 0)
     ttfReady_ = true;
   else
     Log::Error(std::string("sdl: cannot start the font library: ") + TTF_GetError());

@@ -26,6 +26,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (picture_) SDL_DestroyTexture(picture_);
+  if (base_) SDL_DestroyTexture(base_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
 }
@@ -43,27 +45,219 @@ void SdlRenderer::Clear(const glm::vec4& color) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::SetClip(const std::optional<ScreenRect>& clip) {
-  if (!clip) {
+namespace {
+
+// The pixels a clip rectangle lets through, as SDL is given them.
+SDL_Rect ClipPixels(const ScreenRect& clip) {
+  return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+          static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+}
+
+// The pixels a triangle item can touch: its vertices' box with a pixel to spare, cut to its clip.
+SDL_Rect TouchedPixels(const DrawItem& item) {
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const auto& v : item.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  if (item.vertices.empty()) return {0, 0, 0, 0};
+  SDL_Rect r{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1, 0, 0};
+  r.w = static_cast<int>(std::ceil(hi.x)) + 1 - r.x;
+  r.h = static_cast<int>(std::ceil(hi.y)) + 1 - r.y;
+  if (item.clip) {
+    const SDL_Rect c = ClipPixels(*item.clip);
+    if (!SDL_IntersectRect(&r, &c, &r)) return {0, 0, 0, 0};
+  }
+  return r;
+}
+
+}  // namespace
+
+void SdlRenderer::SetClip(const std::optional<ScreenRect>& clip, const SDL_Rect* within) {
+  if (!clip && !within) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-             static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+  SDL_Rect r = clip ? ClipPixels(*clip) : *within;
   // SDL reads an empty clip rectangle as "no clip"; a one-pixel clip off screen hides everything.
-  if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+  if (r.w <= 0 || r.h <= 0 || (within && clip && !SDL_IntersectRect(&r, within, &r))) r = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
-  for (const auto& item : list.items()) {
-    SetClip(item.clip);
+void SdlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to,
+                            const SDL_Rect* within) {
+  for (std::size_t i = from; i < to; ++i) {
+    const auto& item = items[i];
+    if (within && item.kind == DrawItem::Kind::Triangles) {
+      const SDL_Rect touched = TouchedPixels(item);
+      if (!SDL_HasIntersection(&touched, within)) continue;
+    }
+    SetClip(item.clip, within);
     if (item.kind == DrawItem::Kind::Triangles)
       DrawTriangles(item);
     else
       DrawText(item.text);
   }
   SetClip(std::nullopt);
+}
+
+SDL_Texture* SdlRenderer::MakePicture(glm::ivec2 size) {
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  // The window's own pixel format: blending into the picture gives what blending into the window gave,
+  // and showing it is a plain copy.
+  Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+bool SdlRenderer::KeepPictures(glm::ivec2 size) {
+  if (noPictures_) return false;
+  if (picture_ && size == pictureSize_) return true;
+  if (picture_) SDL_DestroyTexture(picture_);
+  if (base_) SDL_DestroyTexture(base_);
+  picture_ = base_ = nullptr;
+  haveLast_ = false;
+  baseItems_ = kNoBase;
+  if (size.x <= 0 || size.y <= 0) return false;
+  // The base picture is made when a frame first keeps part of itself: the first frame needs none.
+  picture_ = MakePicture(size);
+  if (!picture_) {
+    Log::Warning(std::string("sdl: cannot keep the frame's picture (") + SDL_GetError() +
+                 "); every frame is drawn whole");
+    noPictures_ = true;
+    return false;
+  }
+  pictureSize_ = size;
+  return true;
+}
+
+void SdlRenderer::CopyKept(SDL_Texture* from, SDL_Texture* to) {
+  SDL_SetRenderTarget(renderer_, to);
+  SetClip(std::nullopt);
+  SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+}
+
+void SdlRenderer::DrawFrame(const glm::vec4& clear, DrawList list) {
+  const auto& items = list.items();
+  drawnLastFrame_ = items.size();
+  if (!KeepPictures(outputSize())) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    Clear(clear);
+    DrawItems(items, 0, items.size());
+    return;
+  }
+  // The leading items drawn exactly as last frame.
+  std::size_t same = 0;
+  const auto& before = last_.items();
+  if (haveLast_ && clear == lastClear_)
+    while (same < items.size() && same < before.size() && SameDrawing(items[same], before[same], lastVersions_[same]))
+      ++same;
+  if (haveLast_ && same == items.size() && same == before.size() && clear == lastClear_) {
+    drawnLastFrame_ = 0;
+    return;
+  }
+  // The base picture holds items that have not changed since it was taken, or it is dropped.
+  if (baseItems_ != kNoBase && (baseItems_ > same || !haveLast_ || clear != lastClear_)) baseItems_ = kNoBase;
+  if (haveLast_ && clear == lastClear_ && items.size() == before.size()) {
+    if (const auto changed = ChangedPixels(items, same)) {
+      RedrawPixels(clear, items, *changed);
+      Remember(clear, std::move(list));
+      return;
+    }
+  }
+  std::size_t from = 0;
+  if (baseItems_ != kNoBase) {
+    CopyKept(base_, picture_);
+    from = baseItems_;
+  } else {
+    SDL_SetRenderTarget(renderer_, picture_);
+    Clear(clear);
+  }
+  if (!base_ && same > from) base_ = MakePicture(pictureSize_);
+  if (base_ && same > from) {
+    // What stayed the same is kept for the frames to come, which will likely change only after it.
+    DrawItems(items, from, same);
+    CopyKept(picture_, base_);
+    SDL_SetRenderTarget(renderer_, picture_);
+    baseItems_ = from = same;
+  }
+  DrawItems(items, from, items.size());
+  drawnLastFrame_ = items.size() - same;
+  Remember(clear, std::move(list));
+}
+
+void SdlRenderer::Remember(const glm::vec4& clear, DrawList list) {
+  lastVersions_.clear();
+  for (const auto& item : list.items()) lastVersions_.push_back(item.texture ? item.texture->version : 0);
+  last_ = std::move(list);
+  lastClear_ = clear;
+  haveLast_ = true;
+}
+
+std::optional<SDL_Rect> SdlRenderer::ChangedPixels(const std::vector<DrawItem>& items, std::size_t from) const {
+  const auto& before = last_.items();
+  SDL_Rect changed{0, 0, 0, 0};
+  for (std::size_t i = from; i < items.size(); ++i) {
+    if (SameDrawing(items[i], before[i], lastVersions_[i])) continue;
+    // A label's letters may reach past its rectangle: a changed label redraws from the first change.
+    if (items[i].kind != DrawItem::Kind::Triangles || before[i].kind != DrawItem::Kind::Triangles) return std::nullopt;
+    for (const DrawItem* item : {&items[i], &before[i]}) {
+      const SDL_Rect touched = TouchedPixels(*item);
+      if (touched.w <= 0 || touched.h <= 0) continue;
+      if (changed.w <= 0)
+        changed = touched;
+      else
+        SDL_UnionRect(&changed, &touched, &changed);
+    }
+  }
+  const SDL_Rect screen{0, 0, pictureSize_.x, pictureSize_.y};
+  if (!SDL_IntersectRect(&changed, &screen, &changed)) changed = {0, 0, 0, 0};
+  // Past a quarter of the screen, redrawing from the first change costs about the same.
+  if (static_cast<long>(changed.w) * changed.h * 4 > static_cast<long>(screen.w) * screen.h) return std::nullopt;
+  return changed;
+}
+
+void SdlRenderer::RedrawPixels(const glm::vec4& clear, const std::vector<DrawItem>& items, const SDL_Rect& pixels) {
+  SDL_SetRenderTarget(renderer_, picture_);
+  drawnLastFrame_ = 0;
+  if (pixels.w <= 0 || pixels.h <= 0) return;  // what changed shows nowhere on screen
+  std::size_t from = 0;
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  if (baseItems_ != kNoBase) {
+    SDL_RenderCopy(renderer_, base_, &pixels, &pixels);
+    from = baseItems_;
+  } else {
+    const auto c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  DrawItems(items, from, items.size(), &pixels);
+  drawnLastFrame_ = items.size() - from;
+}
+
+void SdlRenderer::RedrawWhole() {
+  haveLast_ = false;
+  baseItems_ = kNoBase;
+}
+
+void SdlRenderer::CopyToWindow() {
+  if (!picture_) return;  // drawn straight to the window
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SetClip(std::nullopt);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+bool SdlRenderer::ReadPixels(void* pixels, int pitch) {
+  if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return ok;
 }
 
 void SdlRenderer::EndFrame() {

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/sdl/RenderChoice.h"
 #include "engine/sdl/SdlFrameHooks.h"
 #include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlKeys.h"
@@ -26,15 +26,6 @@ bool HasDisplay() {
   return (x && *x) || (wl && *wl);
 }
 
-// Without a GPU device node the GL driver can only be a software rasteriser; SDL's own software
-// renderer then draws the same frame with a fraction of the start-up and memory (no shader compiler).
-bool HasGpuDevice() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
@@ -43,13 +34,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     return nullptr;
   }
   if (!SdlStart(SDL_INIT_VIDEO, "video")) return nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  std::string renderDriver = options.renderDriver;
-  // SDL_RENDER_DRIVER in the environment is SDL's own choice of driver and wins over ours.
-  const char* asked = std::getenv("SDL_RENDER_DRIVER");
-  if (renderDriver.empty() && !(asked && *asked) && !HasGpuDevice()) renderDriver = "software";
-  // Drawing in software: show the frame with a plain window surface, not through a GL context.
-  if (renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const std::string renderDriver = render_choice::PickDriver(options.renderDriver);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
@@ -58,17 +43,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     SdlStop(SDL_INIT_VIDEO);
     return nullptr;
   }
-  int driver = -1;
-  if (!renderDriver.empty()) {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-      SDL_RendererInfo info;
-      if (SDL_GetRenderDriverInfo(i, &info) == 0 && renderDriver == info.name) driver = i;
-    }
-    if (driver < 0) Log::Warning("sdl: no render driver \"" + renderDriver + "\"; letting SDL choose");
-  }
-  Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, rflags | SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, driver, rflags | SDL_RENDERER_SOFTWARE);
+  const int driver = render_choice::DriverIndex(renderDriver);
+  if (!renderDriver.empty() && driver < 0)
+    Log::Warning("sdl: no render driver \"" + renderDriver + "\"; letting SDL choose");
+  SDL_Renderer* renderer = render_choice::CreateRenderer(window, driver, options.vsync);
   if (!renderer) {
     Log::Warning(std::string("sdl: cannot make a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
@@ -105,6 +83,14 @@ void SdlWindow::Attach(Engine& engine) {
 }
 
 glm::ivec2 SdlWindow::size() const { return renderer_->outputSize(); }
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500)
+    return mode.refresh_rate;
+  return 60;
+}
 
 void SdlWindow::SyncScreenSize() {
   auto s = size();
@@ -148,6 +134,11 @@ void SdlWindow::Handle(const SDL_Event& e) {
           break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // Textures drawn into lose what they held: the kept pictures of the last frame are gone.
+      renderer_->RedrawWhole();
+      break;
     case SDL_MOUSEMOTION:
       // Screen positions have their origin at the bottom-left.
       Input::FeedMouse(static_cast<float>(e.motion.x), static_cast<float>(Screen::height - e.motion.y), mouseDown_);
@@ -177,16 +168,18 @@ void SdlWindow::DrawFrame() {
   SyncScreenSize();
   const glm::vec2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
   Camera* camera = Engine::HasCurrent() ? Camera::main() : nullptr;
-  renderer_->Clear(camera ? camera->backgroundColor : glm::vec4(0.55f, 0.78f, 0.92f, 1.0f));
-  if (!Engine::HasCurrent()) return;
+  const glm::vec4 clear = camera ? camera->backgroundColor : glm::vec4(0.55f, 0.78f, 0.92f, 1.0f);
   DrawList list;
-  if (camera) WorldDrawer::Draw(WorldView::FromCamera(*camera, screen), list);
-  UiDrawer::Draw(Engine::Current().GetSystem<UiSystem>().CollectDrawList(), screen, list);
-  renderer_->Draw(list);
+  if (Engine::HasCurrent()) {
+    if (camera) WorldDrawer::Draw(WorldView::FromCamera(*camera, screen), list);
+    UiDrawer::Draw(Engine::Current().GetSystem<UiSystem>().CollectDrawList(), screen, list);
+  }
+  renderer_->DrawFrame(clear, std::move(list));
 }
 
 void SdlWindow::RenderFrame() {
   DrawFrame();
+  renderer_->CopyToWindow();
   SDL_RenderPresent(sdlRenderer_);
   renderer_->EndFrame();
 }
@@ -197,11 +190,12 @@ Result<void> SdlWindow::SaveScreenshot(const std::string& path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.x, s.y, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return Result<void>::Fail(std::string("sdl: cannot make a screenshot surface: ") + SDL_GetError());
   Result<void> result = Result<void>::Ok();
-  if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+  if (!renderer_->ReadPixels(surface->pixels, surface->pitch))
     result = Result<void>::Fail(std::string("sdl: cannot read the frame back: ") + SDL_GetError());
   else if (IMG_SavePNG(surface, path.c_str()) != 0)
     result = Result<void>::Fail("sdl: cannot write " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);
+  renderer_->CopyToWindow();
   SDL_RenderPresent(sdlRenderer_);
   renderer_->EndFrame();
   return result;

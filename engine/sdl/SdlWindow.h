@@ -47,8 +47,12 @@ class SdlWindow {
   /// Draws the current frame and writes it to a PNG file.
   Result<void> SaveScreenshot(const std::string& path);
 
+  /// Draws the next frame whole, not from the pictures kept of the last one.
+  void RedrawWhole() { renderer_->RedrawWhole(); }
   /// Drawing surface size in pixels.
   [[nodiscard]] glm::ivec2 size() const;
+  /// The refresh rate of the display the window is on, frames per second; 60 when the display does not say.
+  [[nodiscard]] int refreshRate() const;
   [[nodiscard]] SDL_Window* sdlWindow() const noexcept { return window_; }
 
  private:

@@ -1,8 +1,13 @@
 #include "game/rewards/TransactionRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <functional>
+#include <limits>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/shell/RecordDate.h"
 
 namespace transaction_record {
@@ -28,6 +33,32 @@ constexpr double kFinalDays = 15.0;
 }  // namespace
 
 std::string Key(const std::string& prefix, int index) { return prefix + std::to_string(index); }
+
+std::vector<int> HeldRecords() {
+  const int count = PlayerPrefs::GetInt("TransactionID", 0);
+  std::vector<int> held;
+  // A record is there when any of its keys is: the send button writes three at once, and a store
+  // from an older run may lack one.
+  for (const char* prefix : {"Address_", "Amount_", "Date_", "Status_", "FinalStatus_"})
+    for (const std::string& key : PlayerPrefs::KeysStartingWith(prefix)) {
+      const std::string_view digits = std::string_view(key).substr(std::char_traits<char>::length(prefix));
+      int i = 0;
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+      // Plain decimal only: "Amount_07" or "Amount_1x" is no record's key.
+      if (ec == std::errc() && end == digits.data() + digits.size() && i >= 0 && i < count && Key(prefix, i) == key)
+        held.push_back(i);
+    }
+  std::sort(held.begin(), held.end(), std::greater<>());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+  return held;
+}
+
+int NextRecordIndex() {
+  const int count = std::max(0, PlayerPrefs::GetInt("TransactionID", 0));
+  const auto held = HeldRecords();
+  // The index after it is stored as the new count, so it must stay below int's end.
+  return std::min({count, held.empty() ? 0 : held.front() + 1, std::numeric_limits<int>::max() - 1});
+}
 
 std::string DisplayAmount(long long coins) {
   const bool negative = coins < 0;

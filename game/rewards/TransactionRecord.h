@@ -2,6 +2,7 @@
 // TransactionRecord: the texts a wallet send is kept as in the preference store, and the rule by which
 // its shown status follows its age. Every writer and reader of a record goes through these.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,13 @@ namespace transaction_record {
 
 /// "Amount_12", "Is_Refund12": the prefix and the record's index in plain decimal, no separator.
 std::string Key(const std::string& prefix, int index);
+
+/// The records the store holds, newest first: the indices below "TransactionID" that have a key of a
+/// record. A count stored larger than the records behind it (an edited or damaged store) costs
+/// no more than the records themselves.
+std::vector<int> HeldRecords();
+/// The index the next send takes: "TransactionID", bounded by the records the store holds.
+int NextRecordIndex();
 
 /// Coins in display units (coins / 100) as the shortest decimal text: 250 -> "2.5", 101 -> "1.01".
 std::string DisplayAmount(long long coins);

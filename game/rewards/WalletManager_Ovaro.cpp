@@ -1,6 +1,9 @@
 #include "game/rewards/WalletManager_Ovaro.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -52,12 +55,18 @@ void WalletManager_Ovaro::Start() {
     PlayerPrefs::SetString("UserAddress", myAddress);
   }
   balanceTxt->text = availBalanceTxt->text = BalanceText();
-  addressTxt->text = myAddress.substr(0, 5) + "..." + (myAddress.size() > 22 ? myAddress.substr(22, 5) : "");
+  // By characters: a stored address need not be the 27 letters and digits the game makes.
+  const std::size_t length = Utf8Length(myAddress);
+  addressTxt->text = Utf8Head(myAddress, 5) + "..." + (length > 22 ? Utf8Head(Utf8Tail(myAddress, length - 22), 5) : "");
 }
 
 void WalletManager_Ovaro::CheckTransaction() {
   balanceTxt->text = availBalanceTxt->text = BalanceText();
   GameManager::Instance->coinTxt->text = std::to_string(GlobalValues_Ovaro::Coins());
+  ShowHistoryFrom(0);
+}
+
+void WalletManager_Ovaro::ShowHistoryFrom(int first) {
   Transform* holder = transcationHolder->transform();
   // Taken off the holder at once, so the new rows are its only children from here on.
   while (!holder->children().empty()) {
@@ -65,15 +74,19 @@ void WalletManager_Ovaro::CheckTransaction() {
     row->SetParent(nullptr);
     Destroy(row->gameObject());
   }
-  const int n = PlayerPrefs::GetInt("TransactionID", 0);
-  for (int i = n - 1; i >= 0; --i) {
+  const auto held = transaction_record::HeldRecords();
+  historyCount_ = static_cast<int>(held.size());
+  const int page = historyPageRows > 0 ? historyPageRows : std::max(1, historyCount_);
+  historyFirst_ = std::clamp(first, 0, std::max(0, (historyCount_ - 1) / page * page));
+  for (int k = historyFirst_; k < std::min(historyCount_, historyFirst_ + page); ++k) {
+    const int i = held[static_cast<std::size_t>(k)];
     auto* row = Instantiate(contentPrefab, holder)->GetComponent<WalletTranscationManager_Ovaro>();
     row->ID = i;
     row->setData(PlayerPrefs::GetString(transaction_record::Key("Address_", i)),
                  PlayerPrefs::GetString(transaction_record::Key("Amount_", i)),
                  PlayerPrefs::GetString(transaction_record::Key("Date_", i)));
   }
-  noHistoryTxt->SetActive(n <= 0);
+  noHistoryTxt->SetActive(historyCount_ == 0);
 }
 
 void WalletManager_Ovaro::backButton() {
@@ -90,13 +103,17 @@ void WalletManager_Ovaro::backButton() {
 void WalletManager_Ovaro::SendCoins() {
   Events().ButtonEvent("Send_Coin");
   AdManager_Ovaro::instance->ConfirmInter();
-  if (GlobalValues_Ovaro::Coins() <= 24999 && !PlayerPrefs::HasKey("UnlockSendFeature")) {
+  if (!SendingUnlocked()) {
     lockScreen->SetActive(true);
     return;
   }
   PlayerPrefs::SetInt("UnlockSendFeature", 1);
   recieveCoinScreen->SetActive(false);
   sendCoinScreen->SetActive(true);
+}
+
+bool WalletManager_Ovaro::SendingUnlocked() {
+  return GlobalValues_Ovaro::Coins() > 24999 || PlayerPrefs::HasKey("UnlockSendFeature");
 }
 
 void WalletManager_Ovaro::RecieveCoins() {

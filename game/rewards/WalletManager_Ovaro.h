@@ -36,8 +36,17 @@ class WalletManager_Ovaro : public Behaviour {
   void OnEnable() override;
   void Start() override;
 
-  /// Balance labels, the coin counter and the history rows, built again from the store.
+  /// Balance labels, the coin counter and the history rows, built again from the store (from the newest).
   void CheckTransaction();
+
+  /// Rows the history builds at a time, newest first (0: one per record); the scene sets its page.
+  int historyPageRows = 0;
+  /// Builds the history rows of the page that starts `first` rows below the newest (held within the
+  /// records); only the rows shown are built, however many records the store holds.
+  void ShowHistoryFrom(int first);
+  [[nodiscard]] int historyFirst() const { return historyFirst_; }
+  /// The records the history pages through.
+  [[nodiscard]] int historyCount() const { return historyCount_; }
 
   // Buttons.
   void SendCoins();
@@ -55,4 +64,10 @@ class WalletManager_Ovaro : public Behaviour {
   [[nodiscard]] static std::string BalanceText();
   /// 27 characters drawn from capital letters and digits.
   [[nodiscard]] static std::string NewAddress();
+  /// Whether the send button opens the send screen: from 25000 coins, and for good once it has.
+  [[nodiscard]] static bool SendingUnlocked();
+
+ private:
+  int historyFirst_ = 0;
+  int historyCount_ = 0;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <iterator>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +27,11 @@ AppMetEvents_Ovaro& Events() { return *AppMetEvents_Ovaro::Instance; }
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
+}
+
+/// The text when it is digits and nothing else, "" otherwise.
+std::string DigitsOnly(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }) ? text : "";
 }
 
 /// The amount field as a whole number of type T; std::nullopt when it is none or does not fit.
@@ -51,12 +56,9 @@ void WalletSendManager_Ovaro::OnEnable() {
 }
 
 void WalletSendManager_Ovaro::ConvertZuvo() {
-  // Digits only: a sign, a point or a pasted letter is taken out again as it is typed.
-  const std::string& typed = zuvoAmt->text();
-  std::string digits;
-  std::copy_if(typed.begin(), typed.end(), std::back_inserter(digits), [](unsigned char c) { return std::isdigit(c); });
-  if (digits != typed) return zuvoAmt->SetText(digits);  // comes back here with the digits
-  zuvoAmountTxt->text = transaction_record::DisplayAmount(ReadCoins<long long>(digits).value_or(0));
+  // The field keeps what was typed: a sign, a point or a letter is not taken out (which would send
+  // another amount than the one typed) but makes the amount none, refused by the send button.
+  zuvoAmountTxt->text = transaction_record::DisplayAmount(ReadCoins<long long>(DigitsOnly(zuvoAmt->text())).value_or(0));
 }
 
 void WalletSendManager_Ovaro::TextToUpper(InputField& field) { field.SetText(Upper(field.text())); }
@@ -69,27 +71,38 @@ void WalletSendManager_Ovaro::Refuse(const std::string& toast, float seconds, co
 }
 
 void WalletSendManager_Ovaro::SendZuvoBtn() {
-  // A number too large for the balance's 32 bits can never be covered by it: it is refused as an
-  // amount above the balance, after the checks that come before that one.
-  bool tooLarge = false;
-  if (!zuvoAmt->text().empty()) {
-    if (auto coins = ReadCoins<int>(zuvoAmt->text())) zuvoCoin = *coins;
+  // The amount is read into `coins` and becomes `zuvoCoin` only once every check passes: a refused
+  // send (one made while the confirmation shows, say) leaves the amount that panel shows and pays.
+  // An empty field keeps the amount accepted before. Digits only, as typed: "101.5" or "-200" is no
+  // amount. A number too large for the balance's 32 bits can never be covered by it: it is refused as
+  // an amount above the balance, after the checks that come before that one.
+  const std::string& typed = zuvoAmt->text();
+  int coins = zuvoCoin;
+  bool notAnAmount = false, tooLarge = false;
+  if (!typed.empty()) {
+    if (DigitsOnly(typed).empty()) notAnAmount = true;
+    else if (auto read = ReadCoins<int>(typed)) coins = *read;
     else tooLarge = true;
   }
   const std::string recipient = recipientAddress->text();
   if (Application::internetReachability() == NetworkReachability::NotReachable)
     return Refuse("You are not connected to the internet. Check your network then try again!", 2.0f, "No_Internet");
-  if (recipient.size() <= 13) return Refuse("Invalid address... Please check recipient address !", 2.0f, "Invalid_Address");
-  if (Upper(recipient) == Upper(PlayerPrefs::GetString("UserAddress")))
+  // Counted in characters as a player counts them; an address with a space or an invisible character
+  // around or inside the player's own is still the player's own.
+  if (Utf8Length(recipient) <= 13)
+    return Refuse("Invalid address... Please check recipient address !", 2.0f, "Invalid_Address");
+  if (Upper(Utf8Visible(recipient)) == Upper(Utf8Visible(PlayerPrefs::GetString("UserAddress"))))
     return Refuse("You can not send coins in your own wallet!", 2.0f, "Same_Address");
-  if (!tooLarge && zuvoCoin <= 100)
+  if (notAnAmount || (!tooLarge && coins <= 100))
     return Refuse("The transfer amount must be over 100 coins. Please update your amount and try again", 4.0f,
                   "Amount_Less_100");
-  if (tooLarge || zuvoCoin > GlobalValues_Ovaro::Coins())
+  if (tooLarge || coins > GlobalValues_Ovaro::Coins())
     return Refuse("Insufficient coins in your wallet to initiate the transfer. Please collect more coins to proceed.",
                   4.0f, "Insufficient_Coins", true);
+  zuvoCoin = coins;
 
-  const int i = PlayerPrefs::GetInt("TransactionID", 0);
+  const int i = transaction_record::NextRecordIndex();
+  sendIndex_ = i;
   const std::string address = Upper(recipient);
   PlayerPrefs::Transaction draft;
   PlayerPrefs::SetString(transaction_record::Key("Address_", i), address);
@@ -107,7 +120,8 @@ void WalletSendManager_Ovaro::SendZuvoBtn() {
 }
 
 void WalletSendManager_Ovaro::ConfirmTransactiion() {
-  const int i = PlayerPrefs::GetInt("TransactionID", 0);
+  // The record the send button wrote, whose texts the panel shows.
+  const int i = sendIndex_;
   const std::string amount = transaction_record::DisplayAmount(zuvoCoin);
   // The coins leave the balance in the same commit that makes the record part of the history: a kill
   // at any moment leaves the send whole or not made.

@@ -36,6 +36,8 @@ class WalletSendManager_Ovaro : public Behaviour {
   void TextToUpper(InputField& field);
 
  private:
+  /// The index the send button wrote its record at ("TransactionID" bounded by the records held).
+  int sendIndex_ = 0;
   /// Shows the toast of a refused send and reports why; `reportFirst` for the balance check.
   void Refuse(const std::string& toast, float seconds, const std::string& reason, bool reportFirst = false);
 };

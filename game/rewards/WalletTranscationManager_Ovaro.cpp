@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/rewards/TransactionRecord.h"
@@ -31,10 +32,8 @@ constexpr Detail kDetails[] = {
      true},
 };
 
-std::string Shortened(const std::string& address) {
-  if (address.size() <= 7) return address + "..." + address;
-  return address.substr(0, 7) + "..." + address.substr(address.size() - 7);
-}
+// Cut by characters, so a letter of two or more bytes is never cut in half.
+std::string Shortened(const std::string& address) { return Utf8Head(address, 7) + "..." + Utf8Tail(address, 7); }
 
 }  // namespace
 

@@ -253,10 +253,11 @@ void GameManager::OpenNotificationDemo() { SceneManager::LoadScene(2); }
 
 void GameManager::CheckTransaction() {
   NewNotificationManager::Instance->CheckDailyRewardsNotifications();
-  const int n = PlayerPrefs::GetInt("TransactionID", 0);
-  if (n <= 0) return;
+  // Only the records the store holds, newest first: a stored count of millions costs nothing.
+  const auto held = transaction_record::HeldRecords();
+  if (held.empty()) return;
   const auto now = WallClock::Now();
-  for (int i = n - 1; i >= 0; --i) {
+  for (const int i : held) {
     const std::string id = std::to_string(i);
     if (PlayerPrefs::GetString("Status_" + id) == "Failed" && PlayerPrefs::GetInt("Is_Refund" + id, 0) == 0) {
       // The coins and the mark that they were given back commit together: a kill between the two

@@ -4,13 +4,18 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
 namespace {
+std::string& WriteRefusal() {
+  static std::string why;
+  return why;
+}
+
 std::vector<AnalyticsEvent>& Events() {
   static std::vector<AnalyticsEvent> events;
   return events;
@@ -64,10 +69,16 @@ void AnalyticsService::ReportEvent(const std::string& name, const AnalyticsParam
     std::error_code ec;
     const std::filesystem::path path = EventLogPath();
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::app);
-    if (out)
-      out << ToJsonLine(event) << '\n';
-    if (!out) Log::Warning("analytics: could not write " + path.string());
+    // Opened for each event, so the file can be moved away while the game runs.
+    auto out = WriteFile::Open(path.string(), WriteMode::Append);
+    if (!out || !out.value().Write(ToJsonLine(event) + '\n')) {
+      // One line per cause, not one per event.
+      const std::string why = out ? path.string() + ": cannot be written" : out.error();
+      if (why != WriteRefusal()) Log::Warning("analytics: " + why + "; events are kept in memory only");
+      WriteRefusal() = why;
+    } else {
+      WriteRefusal().clear();
+    }
   }
   // The file holds them all; memory keeps the recent ones for tests, so a long session stays small.
   auto& events = Events();

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
+#include "engine/json/JsonFields.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -322,10 +323,16 @@ std::optional<LocalNotifications::Entry> EntryFrom(const json& j) {
 }  // namespace
 
 void LocalNotifications::Load() {
-  std::ifstream in(StorePath());
-  if (!in) return;
+  // The store is read like any document from outside (size and depth bounded): a file that cannot be
+  // read is set aside once, so it costs this run's reminders, never every start of the game.
+  const std::string path = StorePath();
+  bool missing = false;
+  auto text = ReadWholeFile(path, kMaxJsonBytes, FileKinds::OwnFile, &missing);
+  if (missing) return;
+  auto parsed = text ? ParseJsonObject(text.value()) : Result<json>::Fail(text.error());
+  if (!parsed) return SetAside(path, parsed.error());
   try {
-    const json doc = json::parse(in);
+    const json& doc = parsed.value();
     nextId_ = static_cast<int>(WholeIn(doc, "nextId", 1, kLastId).value_or(1));
     permission_ = static_cast<PermissionStatus>(std::clamp(doc.value("permission", 0), 0, 2));
     for (auto& c : doc.value("channels", json::array())) channels_.push_back(ChannelFrom(c));
@@ -337,11 +344,21 @@ void LocalNotifications::Load() {
       nextId_ = std::max(nextId_, entries_.back().id + 1);
     }
   } catch (const std::exception& e) {
-    // A damaged file loses the scheduled reminders, not the game: the next rescheduling writes it anew.
-    Log::Error("notifications: cannot read " + StorePath() + ": " + e.what());
     channels_.clear();
     entries_.clear();
+    nextId_ = 1;
+    permission_ = PermissionStatus::NotRequested;
+    SetAside(path, e.what());
   }
+}
+
+void LocalNotifications::SetAside(const std::string& path, const std::string& why) {
+  // The scheduled reminders are lost, not the game: the next rescheduling writes the store anew.
+  const std::string aside = path + ".unreadable";
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  Log::Warning("notifications: cannot read " + path + " (" + why + "); " +
+               (ec ? "left where it is: " + ec.message() : "set aside as " + aside));
 }
 
 void LocalNotifications::Save() const {
@@ -356,20 +373,14 @@ void LocalNotifications::Save() const {
   if (text == written_.text && path == written_.path) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  // Written beside and renamed, so a run that ends mid-write leaves the previous file whole.
-  const fs::path tmp = path.string() + ".new";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << text << '\n';
-    if (!out) {
-      Log::Error("notifications: cannot write " + tmp.string());
-      return;
-    }
+  // Written beside and renamed, so a run that ends mid-write leaves the previous file whole; neither
+  // name is followed when it is a link.
+  // A refused write is not tried again until the store changes, and warned of once for its cause.
+  written_ = {path.string(), text, written_.refusal};
+  if (auto r = ReplaceFileWhole(path.string(), text + '\n'); !r) {
+    if (r.error() != written_.refusal) Log::Warning("notifications: " + r.error() + "; the reminders are kept in memory");
+    written_.refusal = r.error();
+  } else {
+    written_.refusal.clear();
   }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    Log::Error("notifications: cannot write " + path.string() + ": " + ec.message());
-    return;
-  }
-  written_ = {path.string(), text};
 }

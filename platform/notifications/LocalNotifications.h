@@ -137,6 +137,8 @@ class LocalNotifications : public EngineSystem {
   /// The id for a new notification: the next one, or once they ran out the lowest free one.
   int TakeId();
   void Load();
+  /// Moves an unreadable store out of the way, with one warning line.
+  static void SetAside(const std::string& path, const std::string& why);
   void Save() const;
 
   std::unique_ptr<NotificationPresenter> presenter_;
@@ -150,6 +152,7 @@ class LocalNotifications : public EngineSystem {
   std::vector<std::pair<int, std::function<void(const OpenedNotification&)>>> openedHandlers_;
   struct Written {
     std::string path, text;
+    std::string refusal;  ///< why the last write was refused, if it was
   };
   mutable Written written_;  ///< what this object last put in the file, so an unchanged store is not rewritten
 };

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +20,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A token is a short line; anything longer is not one of ours.
+constexpr std::size_t kMaxTokenBytes = 4096;
 
 // A descriptor that closes itself.
 class Fd {
@@ -107,14 +110,21 @@ void PushMessaging::LoadToken() {
   tokenSent_ = true;
   // A token is kept per installation, like the real service's.
   const fs::path file = fs::path(Application::persistentDataPath()) / "push" / "token";
-  std::ifstream in(file);
-  std::getline(in, token_);
-  if (token_.empty()) {
-    token_ = Guid::NewGuid();
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    std::ofstream(file) << token_ << '\n';
+  bool missing = false;
+  auto kept = ReadWholeFile(file.string(), kMaxTokenBytes, FileKinds::OwnFile, &missing);
+  if (kept) token_ = kept.value().substr(0, kept.value().find('\n'));
+  if (!token_.empty()) return;
+  token_ = Guid::NewGuid();
+  // A link (or anything but a file) planted there is neither read nor written: the token lasts this run.
+  if (!kept && !missing) {
+    Log::Warning("push: " + kept.error() + "; a token for this run only");
+    return;
   }
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  auto out = WriteFile::Open(file.string(), WriteMode::Replace);
+  if (!out || !out.value().Write(token_ + '\n'))
+    Log::Warning("push: " + (out ? file.string() + ": cannot be written" : out.error()) + "; a token for this run only");
 }
 
 void PushMessaging::DeliverToken() {

@@ -35,14 +35,16 @@ GameObject* BuildView(const std::string& text, Toast::Style style) {
   root->AddComponent<Canvas>()->sortingOrder = 100;
   auto* panel = GameObject::CreateWith<RectTransform>("Panel", root->transform());
   auto* rect = static_cast<RectTransform*>(panel->transform());
-  rect->sizeDelta = {620, 150};
-  rect->localPosition = {0, -380, 0};
+  // High on the screen, under the top bar's buttons and over the titles of the screens below them:
+  // there it covers no button of the screen it speaks about.
+  rect->sizeDelta = {620, 120};
+  rect->localPosition = {0, 440, 0};
   auto* back = panel->AddComponent<Image>();
   back->color = style == Toast::Style::Success ? glm::vec4{0.22f, 0.62f, 0.30f, 0.96f} : glm::vec4{0.80f, 0.20f, 0.20f, 0.96f};
   back->cornerRadius = 30;
   back->raycastTarget = false;
   auto* labelObject = GameObject::CreateWith<RectTransform>("Text", panel->transform());
-  static_cast<RectTransform*>(labelObject->transform())->sizeDelta = {580, 130};
+  static_cast<RectTransform*>(labelObject->transform())->sizeDelta = {590, 112};
   auto* label = labelObject->AddComponent<Text>();
   label->text = text;
   label->fontSize = 28;

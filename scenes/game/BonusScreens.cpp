@@ -42,12 +42,6 @@ const std::shared_ptr<Sprite>& ArrowSprite() {
   return sprite;
 }
 
-/// The little "AD" tag on buttons that play a rewarded ad.
-void AdTag(Transform* button, glm::vec2 at, glm::vec4 ink) {
-  auto* tag = MakePanel("AdTag", button, at, {60, 38}, kWhite, 12);
-  MakeLabel("Glyph", tag->transform(), {0, 0}, {60, 38}, "AD", 22, ink, true);
-}
-
 /// A golden pin like the ones on the board, large.
 void GoldenPin(Transform* parent, glm::vec2 at) {
   const glm::vec4 gold{1.0f, 0.80f, 0.20f, 1}, light{1.0f, 0.93f, 0.60f, 1};

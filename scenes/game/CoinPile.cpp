@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
@@ -37,3 +38,15 @@ GameObject* BuildRibbonWindow(const std::string& name, Transform* parent, const 
 }
 
 Transform* WindowIn(GameObject* screen) { return screen->transform()->Find("Window"); }
+
+GameObject* AdTag(Transform* button, glm::vec2 at, glm::vec4 ink) {
+  auto* tag = MakePanel("AdTag", button, at, {60, 38}, kWhite, 12);
+  MakeLabel("Glyph", tag->transform(), {0, 0}, {60, 38}, "AD", 22, ink, true);
+  return tag;
+}
+
+void AdTagBesideLabel(Transform* button, glm::vec4 ink) {
+  const float width = static_cast<RectTransform*>(button)->sizeDelta.x;
+  AdTag(button, {-width * 0.5f + 46, 0}, ink);
+  if (Transform* label = button->Find("Label")) label->localPosition.x += 30;
+}

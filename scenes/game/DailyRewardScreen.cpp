@@ -44,7 +44,8 @@ void BuildDailyRewardScreen(Transform* canvas, GameManager* gm) {
     MakeLabel("Caption", tile->transform(), {0, 52}, {120, 36}, "Day " + std::to_string(i + 1), 24, kWhite, true);
     MakePanel("CoinIcon", tile->transform(), {0, 2}, {50, 50}, kGold, 25);
     MakeLabel("Amount", tile->transform(), {0, -50}, {120, 40}, std::to_string(calendar->rewards[i]), 28, kWhite, true);
-    auto* tick = MakePanel("Tick", tile->transform(), {40, 56}, {36, 36}, kWhite, 18);
+    // Beside the coin, clear of the day's name and its amount.
+    auto* tick = MakePanel("Tick", tile->transform(), {44, 2}, {36, 36}, kWhite, 18);
     MakeLabel("Glyph", tick->transform(), {0, 0}, {36, 36}, "\u2713", 26, kGreen, true);
     view->tiles.emplace_back(tile->GetComponent<Image>());
     view->ticks.emplace_back(tick);

@@ -102,9 +102,9 @@ void BuildGameScene() {
 
   auto* canvas = MakeCanvas("Canvas");
   BuildHud(canvas->transform(), gm);
-  BuildLevelObjects(sceneRoot->transform(), canvas->transform());
-  // Under the screens, so an open screen covers the icon.
+  // Under every screen, the win and lose screens included, so an open screen covers the icon.
   BuildSurpriseIcon(canvas->transform(), gm);
+  BuildLevelObjects(sceneRoot->transform(), canvas->transform());
   BuildOverlayScreens(canvas->transform(), gm);
   BuildDailyRewardScreen(canvas->transform(), gm);
   // Last, so it starts after the level manager has closed every screen: a wallet opened by a tapped

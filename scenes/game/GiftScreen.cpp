@@ -35,9 +35,10 @@ void BuildGiftScreen(Transform* canvas, GameManager* gm) {
   gift->giftTitleObj = MakeLabel("giftTitleObj", window, {0, -20}, {560, 64}, "A gift for you!", 44, kInk, true)->gameObject();
   gift->giftSubTitleObj =
       MakeLabel("giftSubTitleObj", window, {0, -80}, {560, 50}, "Watch a short video to open it", 28, kPurple, false)->gameObject();
-  gift->giftClaimBtnObj = MakeButton("giftClaimBtnObj", window, {0, -200}, {340, 104}, kGreen, "\u25b6  Open Gift", [g] {
+  gift->giftClaimBtnObj = MakeButton("giftClaimBtnObj", window, {0, -200}, {340, 104}, kGreen, "Open Gift", [g] {
     if (g) g->watchGiftCoin();
   }, 38);
+  AdTagBesideLabel(gift->giftClaimBtnObj->transform(), kGreen);
   auto* claim = MakeButton("claimBtn", window, {0, -200}, {340, 104}, kOrange, "", [g] {
     if (g) g->claimCoins();
   });

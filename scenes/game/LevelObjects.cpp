@@ -137,12 +137,14 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
   MakeButton("retryBtn", window, {0, -70}, {320, 100}, kGreen, "Retry", [l] {
     if (l) l->retryGame();
   }, 42);
-  MakeButton("skipBtn", window, {0, -185}, {320, 90}, kBlue, "Skip Level", [l] {
+  auto* skip = MakeButton("skipBtn", window, {0, -185}, {320, 90}, kBlue, "Skip Level", [l] {
     if (l) l->skipLevel();
   }, 32);
+  AdTagBesideLabel(skip->transform(), kBlue);
   lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {0, -290}, {320, 90}, kOrange, "+ Seconds", [l] {
     if (l) l->AddMoreSeconds();
   }, 32);
+  AdTagBesideLabel(lose->addMoreSecondsBtn->transform(), kOrange);
   // The burst plays when a level restarts with added seconds, with the lose screen already gone, so it
   // lives on the canvas and flies to the timer.
   auto* bubbles = MakeRect("bubbleAnim", canvas, {0, 0}, {720, 1280});

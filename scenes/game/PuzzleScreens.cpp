@@ -122,8 +122,7 @@ void BuildPuzzleScreen(Transform* canvas, GameManager* gm) {
   auto* unlock = MakeButton("rewardAdBtn", w, {0, -280}, {360, 96}, kOrange, "", [m] {
     if (m) m->UnlockPuzzleReward();
   });
-  auto* adTag = MakePanel("AdTag", unlock->transform(), {-124, 0}, {64, 40}, kWhite, 12);
-  MakeLabel("Glyph", adTag->transform(), {0, 0}, {64, 40}, "AD", 24, kOrange, true);
+  AdTag(unlock->transform(), {-124, 0}, kOrange);
   MakeLabel("Label", unlock->transform(), {36, 0}, {270, 80}, "Unlock a Piece", 28, kWhite, true);
   manager->rewardAdBtn = unlock;
   auto* tap = MakeButton("puzzleTapBtn", w, {0, -410}, {360, 104}, kGreen, "Close", [] {});

@@ -17,6 +17,7 @@
 #include "game/shell/GameManager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/game/ContentFile.h"
+#include "scenes/game/RaceTrack.h"
 #include "scenes/game/RewardScreens.h"
 #include "scenes/game/art/RaceArt.h"
 
@@ -27,6 +28,14 @@ namespace {
 constexpr int kRacers = 5;
 constexpr float kTrackLength = 440;  // canvas units the racers travel from start to finish
 constexpr float kTrackStart = -178;   // left end of the track, panel units
+constexpr float kTrackY = -2;
+constexpr float kTokenSize = 44, kPlayerTokenSize = 52;
+constexpr glm::vec2 kBadgeOffset{15, 15};  // on the upper lane's tokens; mirrored on the lower lane's
+// Two lanes either side of the track's line, far enough apart for the player's larger token; in a lane
+// the tokens keep room for a badge between them.
+constexpr RaceTrackShape kTrackShape{.start = kTrackStart, .end = kTrackStart + kTrackLength,
+                                     .upperLane = kTrackY + 24, .lowerLane = kTrackY - 24,
+                                     .tokenSize = (kTokenSize + kPlayerTokenSize) / 2 + 8};
 
 struct Racer {
   const char* name;
@@ -67,12 +76,20 @@ const std::vector<std::shared_ptr<PlayerRaceScriptableObject>>& RacerRecords() {
   return records;
 }
 
-/// A racer's face: a round token with its name; the badge sits on its shoulder.
-GameObject* RacerToken(Transform* parent, const Racer& look, Image*& badge) {
-  auto* token = MakePanel("Token", parent, {kTrackStart, 2}, {50, 50}, look.color, 25);
-  MakePanel("Rim", token->transform(), {0, 0}, {42, 42}, glm::mix(look.color, glm::vec4(0, 0, 0, 1), 0.15f), 21);
-  MakeLabel("Name", token->transform(), {0, 0}, {50, 40}, look.name, std::string(look.name).size() > 1 ? 17.0f : 24.0f, kWhite, true);
-  auto* b = MakeRect("Badge", token->transform(), {20, 24}, {30, 30});
+/// A racer's face: a round token with its name; the badge sits on its shoulder. The player's own token
+/// is larger and wears a gold ring, so it is found at a glance among the others.
+GameObject* RacerToken(Transform* parent, const Racer& look, bool player, Image*& badge) {
+  const float size = player ? kPlayerTokenSize : kTokenSize;
+  auto* token = MakePanel("Token", parent, {kTrackStart, kTrackShape.upperLane}, {size, size}, player ? kGold : look.color, size / 2);
+  float face = size;
+  if (player) {
+    face = size - 12;
+    MakePanel("Face", token->transform(), {0, 0}, {face, face}, look.color, face / 2);
+  }
+  const float rim = face - 8;
+  MakePanel("Rim", token->transform(), {0, 0}, {rim, rim}, glm::mix(look.color, glm::vec4(0, 0, 0, 1), 0.15f), rim / 2);
+  MakeLabel("Name", token->transform(), {0, 0}, {size, 36}, look.name, player ? 16.0f : 22.0f, kWhite, true);
+  auto* b = MakeRect("Badge", token->transform(), kBadgeOffset, {24, 24});
   badge = b->AddComponent<Image>();
   badge->raycastTarget = false;
   badge->sprite = RaceBadges().front();  // everyone starts level, sharing first place
@@ -123,9 +140,14 @@ void BuildRacePanel(Transform* canvas, GameManager* gm) {
     MakePanel("Mark", t, {kTrackStart + kTrackLength * (i + 1) / 10.0f, -2}, {3, 10}, {0.80f, 0.72f, 0.62f, 1}, 1);
 
   auto* panel = race->AddComponent<PlayerRace_Ovaro>();
-  // Each racer's bar spans the track; its token is moved along as the bar's value changes. The bars'
-  // order under "Bars" is their drawing order, the leader last.
+  auto* track = race->AddComponent<RaceTrack>();
+  track->shape = kTrackShape;
+  track->badgeOffset = kBadgeOffset;
+  // Each racer's bar spans the track, and the track stands its token by the bar's value. The bars'
+  // order under "Bars" is their drawing order, the leader last; the player's token is drawn over them
+  // all, from "Front".
   auto* bars = MakeRect("Bars", t, {0, 0}, {640, 100});
+  auto* front = MakeRect("Front", t, {0, 0}, {640, 100});
   for (int i = 0; i < kRacers; ++i) {
     auto* bar = MakeRect("Racer_" + std::to_string(i + 1), bars->transform(), {0, 0}, {640, 100});
     auto* slider = bar->AddComponent<Slider>();
@@ -133,12 +155,13 @@ void BuildRacePanel(Transform* canvas, GameManager* gm) {
     slider->maxValue = 100;
     slider->SetInteractable(false);
     Image* badge = nullptr;
-    auto* token = RacerToken(bar->transform(), kRacerLook[static_cast<std::size_t>(i)], badge);
-    slider->onValueChanged.AddListener([tok = Ref<Transform>(token->transform()), s = Ref<Slider>(slider)](float) {
-      if (tok && s) tok->localPosition.x = kTrackStart + kTrackLength * s->normalizedValue();
-    });
+    const bool player = i == 0;
+    auto* token = RacerToken(player ? front->transform() : bar->transform(), kRacerLook[static_cast<std::size_t>(i)], player, badge);
     panel->playerSliders.emplace_back(slider);
     panel->playersRank.emplace_back(badge);
+    track->bars.emplace_back(slider);
+    track->tokens.emplace_back(static_cast<RectTransform*>(token->transform()));
+    track->badges.emplace_back(static_cast<RectTransform*>(badge->transform()));
   }
   panel->rankSprites = RaceBadges();
   panel->ranksData = RaceScripts();

@@ -18,6 +18,11 @@ GameObject* BuildRibbonWindow(const std::string& name, Transform* parent, const 
                               glm::vec2 size);
 /// The window of a screen built by BuildRibbonWindow.
 Transform* WindowIn(GameObject* screen);
+/// The "AD" tag that every button playing a rewarded ad carries, centred at `at` on the button, its
+/// letters in `ink`.
+GameObject* AdTag(Transform* button, glm::vec2 at, glm::vec4 ink);
+/// The tag at the left end of a text button, its label moved right to make room.
+void AdTagBesideLabel(Transform* button, glm::vec4 ink);
 
 void BuildGiftScreen(Transform* canvas, GameManager* gm);
 void BuildWalletScreen(Transform* canvas, GameManager* gm);

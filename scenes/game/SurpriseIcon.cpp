@@ -79,11 +79,15 @@ void BuildSurpriseIcon(Transform* canvas, GameManager* gm) {
   const glm::vec2 at{292, 300};  // until the board's camera places it
   Transform* anchor = GameObject::Create("surpriseIconAnchor")->transform();
   anchor->localPosition = kIconOnBoard;
-  auto* go = MakeButton("RandomIconAd", canvas, at, {kIconSize, kIconSize}, ui_palette::kWhite, "", [] {
+  // While a screen or an ad lies over the level the icon takes no taps, as the pins take none.
+  auto* go = MakeButton("RandomIconAd", canvas, at, {kIconSize, kIconSize}, ui_palette::kWhite, "", [g = Ref<GameManager>(gm)] {
+    if (g && g->isPopUp) return;
     if (RandomIconAd_Ovaro::Instance) RandomIconAd_Ovaro::Instance->WatchAds();
   });
   auto* image = go->GetComponent<Image>();
   image->cornerRadius = 0;
+  // Its tap plays a rewarded ad, as the tag says.
+  AdTag(go->transform(), {26, -42}, ui_palette::kOrange);
   auto* surprise = go->AddComponent<RandomIconAd_Ovaro>();
   surprise->icon = image;
   surprise->iconSprites = SurprisePictures();

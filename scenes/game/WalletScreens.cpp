@@ -11,6 +11,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/game/BannerClearance.h"
 #include "scenes/game/HistoryPager.h"
+#include "scenes/game/LockNotice.h"
 #include "scenes/game/RewardScreens.h"
 
 using namespace ui_palette;
@@ -71,10 +72,12 @@ void BuildLockScreen(Transform* page, WalletManager_Ovaro* wallet) {
   auto* screen = MakeFullScreen("lockScreen", page, kShade);
   // The title sits in the notice's own panel: over the shade it would cross the balance card behind it.
   auto* panel = MakePanel("lockObj", screen->transform(), {0, 0}, {560, 560}, kPanel, 40);
-  wallet->titleObj = MakeLabel("titleObj", panel->transform(), {0, 222}, {500, 70}, "Wallet Locked", 44, kInk, true)->gameObject();
+  auto* title = MakeLabel("titleObj", panel->transform(), {0, 222}, {500, 70}, "Wallet Locked", 44, kInk, true);
+  wallet->titleObj = title->gameObject();
   Padlock(panel->transform(), {0, 100});
-  MakeLabel("Text", panel->transform(), {0, -48}, {500, 120}, "Collect 25000 coins to unlock sending, deposits and withdrawals.", 28,
-            kInk, false);
+  auto* notice = screen->AddComponent<LockNotice>();
+  notice->title = title;
+  notice->text = MakeLabel("Text", panel->transform(), {0, -48}, {500, 120}, "", 28, kInk, false);
   wallet->closeBtnObj = MakeButton("closeBtnObj", screen->transform(), {0, -200}, {240, 84}, kBlue, "Close", [w] {
     if (w) w->CloseLockScreen();
   });
@@ -169,6 +172,8 @@ void BuildHistoryList(Transform* window, WalletManager_Ovaro* wallet) {
   Ref<HistoryPager> p(pager);
   pager->upBtn = MakeButton("pageUpBtn", window, {180, 10}, {90, 56}, kPurple, "\u25b2", [p] { if (p) p->Scroll(-1); }, 28);
   pager->downBtn = MakeButton("pageDownBtn", window, {280, 10}, {90, 56}, kPurple, "\u25bc", [p] { if (p) p->Scroll(1); }, 28);
+  pager->wallet = Ref<WalletManager_Ovaro>(wallet);
+  wallet->historyPageRows = pager->visibleRows;
   wallet->transcationHolder = holder;
   wallet->noHistoryTxt =
       MakeLabel("noHistoryTxt", well->transform(), {0, 0}, {540, 120}, "No transactions yet.\nSend coins and they show here.", 28, kPurple, true)

@@ -297,6 +297,64 @@ TEST_F(SettingsTest, EverySettingIsCheckedAtStartAndAProblemNamesTheKey) {
       {"config.host=http://localhost:8443", "config.host"}, {"geolocation.host=https://", "geolocation.host"},
       {"backend.host=localhost", "backend.host"},         {"net.maxAnswerBytes=0", "net.maxAnswerBytes"},
   };
+  EXPECT_EQ(UncheckedSettings(shipped), std::vector<std::string>{}) << "a setting without its line in the table";
+
+  // Hostile values, each refused by its key (a secret is never repeated in the message).
+  struct Hostile {
+    std::string key;
+    nlohmann::json value;
+    bool refused = true;
+  } hostile[] = {
+      {"dailyRewards.rewards", {1e10, 100, 150, 200, 250, 300, 500}},
+      {"dailyRewards.rewards", {-500, 100, 150, 200, 250, 300, 500}},
+      {"dailyRewards.rewards", {"a", 100, 150, 200, 250, 300, 500}},
+      {"dailyRewards.rewards", {nullptr, 100, 150, 200, 250, 300, 500}},
+      {"dailyRewards.rewards", {0, 100, 150, 200, 250, 300, 500}},
+      {"dailyRewards.rewards", {50}},
+      {"dailyRewards.rewards", nlohmann::json::array()},
+      {"dailyRewards.rewards", {1, 2, 3, 4, 5, 6, 1000000}, false},
+      {"adNetwork.google.rewarded.showSeconds", 1e10},
+      {"adNetwork.audiomob.audio.showSeconds", 1e10},
+      {"adNetwork.default.showSeconds", -1.0},
+      {"adNetwork.yandex.banner.loadSeconds", 1e300},
+      {"adNetwork.audience.interstitial.showSeconds", 0.0, false},
+      {"net.timeoutSeconds", 1e300},
+      {"net.timeoutSeconds", 3600.0, false},
+      {"net.maxAnswerBytes", 2147483647},
+      {"window.width", 100},
+      {"window.height", 100000},
+      {"config.aesKey", "too short"},
+      {"backend.aesIv", "seventeen bytes!!"},
+      {"notifications.permissionAnswer", "maybe"},
+      {"audioAds.results", "finished, bogus"},
+      {"audioAds.results", ""},
+      {"audioAds.results", "skipped, canceled", false},
+      {"adNetwork.fillAll", "sometimes"},
+      {"adNetwork.fillAll", "never", false},
+      {"adNetwork.yandex.banner.fill", "2"},
+      {"adNetwork.google.appOpen.fill", "fail,fill", false},
+      {"loading.reviewPopup", "yes"},
+      {"debug.walletShow", "on"},
+      {"app.packageId", ""},
+      {"app.storeAddress", "http://play.google.com"},
+  };
+  for (const auto& h : hostile) {
+    SCOPED_TRACE(h.key + " = " + h.value.dump());
+    nlohmann::json doc = shipped.Document();
+    Settings s(doc);
+    s.Set(h.key, h.value);
+    const auto problem = CheckSettings(s, shipped);
+    if (!h.refused) {
+      EXPECT_EQ(problem, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("\"" + h.key + "\""), std::string::npos) << *problem;
+    EXPECT_EQ(problem->find('\n'), std::string::npos) << *problem;
+    if (h.key.ends_with("aesKey") || h.key.ends_with("aesIv")) {
+      EXPECT_EQ(problem->find(h.value.get<std::string>()), std::string::npos) << *problem;
+    }
+  }
   for (const auto& c : cases) {
     Settings s = shipped;
     s.Set(c.set);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "platform/PlatformServices.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -21,6 +25,33 @@ TEST(PlatformServices, OnlyHttpAndHttpsAddressesOpen) {
       {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false},
       {"-https://x", false}, {"https://x\n--help", false}, {"", false}};
   for (auto& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.ok) << c.url;
+}
+
+// In the window an address goes to the desktop's opener, which starts the browser; a stand-in opener on
+// the PATH writes down what it was given. An address that may not be opened never reaches it.
+TEST(PlatformServices, TheWindowHandsAnAddressToTheDesktopsOpener) {
+  TestWorld w;
+  const auto bin = w.dataDir() / "bin";
+  const auto got = w.dataDir() / "opened.txt";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << got.string() << "'\n";
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string pathWas = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + pathWas).c_str(), 1);
+  OpenUrlWithDesktop("file:///etc/passwd");
+  OpenUrlWithDesktop("https://example.com/no-ads?from=ovaro");
+  std::string line;
+  for (int i = 0; i < 200 && line.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(got);
+    std::getline(in, line);
+  }
+  setenv("PATH", pathWas.c_str(), 1);
+  EXPECT_EQ(line, "https://example.com/no-ads?from=ovaro");
+  std::ifstream in(got);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, line + "\n") << "only the web address is opened";
+  EXPECT_TRUE(w.log().Contains("platform: refused to open a non-http(s) address", LogLevel::Warning));
 }
 
 TEST(AnalyticsService, WritesOneJsonLinePerEventWithKeysInOrder) {

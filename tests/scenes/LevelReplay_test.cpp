@@ -109,11 +109,15 @@ TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
 
 // The level check presses each pin on its handle in a scene of the level alone; the game scene lays its
 // HUD and the surprise icon over the screen. A handle under one of them would take the press meant for the
-// pin, on a phone, a tall phone or a desktop window.
-TEST(LevelReplay, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
+// pin, on a phone, a tall phone, a desktop window or a wide one (each shape a test of its own, so they
+// run side by side).
+class LevelReplayShape : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
   const int widthWas = Screen::width, heightWas = Screen::height;
   std::vector<std::string> covered;
-  for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}}) {
+  {
+    const glm::ivec2 shape = GetParam();
     Screen::width = shape.x;
     Screen::height = shape.y;
     TestWorld w;
@@ -146,5 +150,9 @@ TEST(LevelReplay, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
   Screen::height = heightWas;
   EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelReplay, LevelReplayShape,
+                         ::testing::Values(glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

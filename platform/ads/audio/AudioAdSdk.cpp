@@ -16,19 +16,13 @@ constexpr const char* kNetwork = "audiomob";
 constexpr const char* kKind = "audio";
 
 std::vector<AudioAdPlaybackResult> ResultsFromSettings() {
-  std::vector<AudioAdPlaybackResult> out;
-  std::stringstream in(Settings::Current().GetString("audioAds.results"));
-  for (std::string word; std::getline(in, word, ',');) {
-    word.erase(0, word.find_first_not_of(" \t"));
-    word.erase(word.find_last_not_of(" \t") + 1);
-    if (word == "finished") out.push_back(AudioAdPlaybackResult::Finished);
-    else if (word == "skipped") out.push_back(AudioAdPlaybackResult::Skipped);
-    else if (word == "stopped") out.push_back(AudioAdPlaybackResult::Stopped);
-    else if (word == "canceled") out.push_back(AudioAdPlaybackResult::Canceled);
-    else if (word == "failed") out.push_back(AudioAdPlaybackResult::Failed);
-    else Log::Warning("audioads: unknown result \"" + word + "\" in audioAds.results; read as finished");
+  std::vector<std::string> unknown;
+  std::vector<AudioAdPlaybackResult> out = ParseAudioAdResults(Settings::Current().GetString("audioAds.results"), &unknown);
+  for (const auto& word : unknown) Log::Warning("audioads: unknown result \"" + word + "\" in audioAds.results; left out");
+  if (out.empty()) {
+    Log::Warning("audioads: audioAds.results names no result; every ad ends finished");
+    out.push_back(AudioAdPlaybackResult::Finished);
   }
-  if (out.empty()) out.push_back(AudioAdPlaybackResult::Finished);
   return out;
 }
 
@@ -39,6 +33,22 @@ double AdLengthSeconds() {
 }
 
 }  // namespace
+
+std::vector<AudioAdPlaybackResult> ParseAudioAdResults(const std::string& text, std::vector<std::string>* unknown) {
+  std::vector<AudioAdPlaybackResult> out;
+  std::stringstream in(text);
+  for (std::string word; std::getline(in, word, ',');) {
+    word.erase(0, word.find_first_not_of(" \t"));
+    word.erase(word.find_last_not_of(" \t") + 1);
+    if (word == "finished") out.push_back(AudioAdPlaybackResult::Finished);
+    else if (word == "skipped") out.push_back(AudioAdPlaybackResult::Skipped);
+    else if (word == "stopped") out.push_back(AudioAdPlaybackResult::Stopped);
+    else if (word == "canceled") out.push_back(AudioAdPlaybackResult::Canceled);
+    else if (word == "failed") out.push_back(AudioAdPlaybackResult::Failed);
+    else if (unknown) unknown->push_back(word);
+  }
+  return out;
+}
 
 const char* ToString(AudioAdPlaybackResult result) {
   switch (result) {

@@ -20,6 +20,8 @@ class AudioClip;
 
 enum class AudioAdPlaybackResult { Finished, Skipped, Stopped, Canceled, Failed };
 const char* ToString(AudioAdPlaybackResult result);
+/// The results of a comma-separated list ("finished, skipped"); words that name none go to `unknown`.
+std::vector<AudioAdPlaybackResult> ParseAudioAdResults(const std::string& text, std::vector<std::string>* unknown);
 
 class AudioAdSdk : public EngineSystem {
  public:

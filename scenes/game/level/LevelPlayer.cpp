@@ -108,14 +108,15 @@ std::string StuckBalls() {
 
 // Balls at rest out of the cup with nothing a pin holds under them. Every body (ball, balloon, bomb) is
 // held when it rests on a pin still in place or on a held body; what is left at rest is named by what it
-// finally stands on, the lowest such ball first: "3 balls at rest on a spike's tip at (0.0, 1.2)".
+// finally stands on, the lowest such ball first: "3 balls at rest on a spike's tip at (0.0, 1.2)". A ball
+// is at rest once its body sleeps or it barely moves.
 std::string RestingOut(const LevelData& level, const std::vector<Ref<PinController_Ovaro>>& pins) {
   if (!BallsCreator_Ovaro::Instance) return "";
   struct Body {
     glm::vec2 at;
     float radius;
     bool ball, resting, held = false;
-    int ground = -1;  // what it stands on when not held: 0 a spike, 1 a wall
+    int ground = -1;  // what it stands on when not held: 0 a spike, 1 a wall; -1 nothing under it (wedged)
   };
   std::vector<Body> bodies;
   const float r = level.ballScale * 0.5f;
@@ -124,7 +125,7 @@ std::string RestingOut(const LevelData& level, const std::vector<Ref<PinControll
     for (Transform* t : holder->children()) {
       auto* b = t->gameObject()->GetComponent<Ball_Ovaro>();
       if (!b || b->isInCup || t->gameObject()->destroying()) continue;
-      const bool still = !b->ballRb || glm::length(b->ballRb->velocity()) < 0.05f;
+      const bool still = !b->ballRb || b->ballRb->IsSleeping() || glm::length(b->ballRb->velocity()) < 0.05f;
       bodies.push_back({glm::vec2(t->position()), r, true, still});
     }
   for (auto* bl : FindObjectsOfType<BallonBall_Ovaro>())
@@ -177,8 +178,8 @@ std::string RestingOut(const LevelData& level, const std::vector<Ref<PinControll
   if (!lowest) return "";
   char at[48];
   std::snprintf(at, sizeof at, " at (%.1f, %.1f)", lowest->at.x, lowest->at.y);
-  const char* on = lowest->ground == 0 ? "a spike's tip" : lowest->ground == 1 ? "a wall" : "balls";
-  return (count == 1 ? std::string("1 ball") : std::to_string(count) + " balls") + " at rest on " + on + at;
+  const char* on = lowest->ground == 0 ? " on a spike's tip" : lowest->ground == 1 ? " on a wall" : " wedged between walls and balls";
+  return (count == 1 ? std::string("1 ball") : std::to_string(count) + " balls") + " at rest" + on + at;
 }
 
 std::string LossReason(bool bombWent, const LevelData& level, double sinceLastPull) {
@@ -320,7 +321,10 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       bool allPulled = true;
       for (std::size_t i = 0; i < pins.size(); ++i) allPulled &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
       result.jammed = allPulled && !StuckBalls().empty() && result.reason.rfind("balls stuck", 0) == 0;
-      result.restingOut = RestingOut(level, pins);
+      // Only a play that waited after its last pull has balls that came to rest; one lost at once (a bomb,
+      // a grey ball in the cup) leaves them where the loss found them.
+      if (result.reason.rfind("balls stuck", 0) == 0 || result.reason.rfind("no result", 0) == 0)
+        result.restingOut = RestingOut(level, pins);
     }
     PointerRouter::SetColliderPicker(nullptr);
   }

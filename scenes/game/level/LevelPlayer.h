@@ -15,9 +15,10 @@ struct PlayResult {
   /// Balls that came to rest out of the cup with every pin but a golden one pulled (where a ball can only
   /// be held by balls jammed across a passage): the level's fault, whatever the order.
   bool jammed = false;
-  /// Balls come to rest out of the cup with no pin holding them up, seen when the play ends undecided or
-  /// lost: "3 balls at rest on a spike's tip at (0.0, 1.2)"; empty when every ball at rest lies in the
-  /// cup or in a pocket (on a pin still in place, or on what such a pin holds).
+  /// Balls come to rest out of the cup with no pin holding them up, looked for when the play waited after
+  /// its last pull and ended undecided or lost by the last-pin wait: "3 balls at rest on a spike's tip at
+  /// (0.0, 1.2)"; empty when every ball at rest lies in the cup or in a pocket (on a pin still in place,
+  /// or on what such a pin holds), and after a loss that came at once.
   std::string restingOut;
   double seconds = 0;  ///< game time until the result
   int frames = 0;

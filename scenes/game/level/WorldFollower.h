@@ -11,8 +11,8 @@ class WorldFollower : public Behaviour {
  public:
   Ref<Transform> target;
   glm::vec3 offset{0.0f};  ///< world units from the target
-  /// Canvas units the element's centre keeps from the screen's edges (0: it may leave the screen), so
-  /// an element beside a board that fills the screen's width stays whole.
+  /// Canvas units the element's centre keeps from the edges of the screen's portrait column (0: it may
+  /// leave the screen), so an element beside a board that fills the column's width stays whole.
   float edgeMargin = 0;
 
   void Start() override { Follow(); }

@@ -2,9 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
@@ -274,4 +277,98 @@ TEST(SdlClipboard, GoesThroughTheDesktopWhileAWindowIsOpen) {
   char* desktop = SDL_GetClipboardText();
   EXPECT_STREQ(desktop, "WALLET-ADDRESS-27");
   SDL_free(desktop);
+}
+
+namespace {
+// Pixels that differ between two screenshots of the same size (all of them when the sizes differ).
+long DifferentPixels(const Png& a, const Png& b) {
+  if (!a.s || !b.s || a.s->w != b.s->w || a.s->h != b.s->h) return -1;
+  long n = 0;
+  for (int y = 0; y < a.s->h; ++y)
+    for (int x = 0; x < a.s->w; ++x) {
+      const SDL_Color p = a.At(x, y), q = b.At(x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
+}  // namespace
+
+// The window draws only what changed since the last frame (a moved shape inside its own pixels, the rest
+// from the first changed item on, nothing at all when nothing changed). Each change must show, and show
+// exactly as a frame drawn whole from nothing shows it.
+TEST(SdlScreenshot, AFrameDrawnFromTheLastOneEqualsOneDrawnWhole) {
+  SKIP_WITHOUT_DISPLAY();
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 2; ++x) px.insert(px.end(), {static_cast<std::uint8_t>(100 + 2 * y), 190, 230, 255});
+  auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+  bg->sprite = Sprite::Create("bg", Texture::Create(2, 64, px), {0.5f, 0.5f}, 6.4f);
+  bg->transform()->localScale = {20.0f, 1.0f, 1.0f};
+  bg->sortingOrder = -10;
+  scene.AddShape(MeshShape::Box, {0, 1.5f, 0}, {4.0f, 0.3f}, Material::Create({0.45f, 0.5f, 0.6f, 1}));
+  auto* ball = scene.AddShape(MeshShape::Sphere, {-1, -1, 0}, {0.5f, 0.5f}, scene.red);
+  auto* cup = scene.AddShape(MeshShape::Cup, {0, -3.2f, 0}, {2.2f, 1.6f}, Material::Create({0.45f, 0.8f, 0.32f, 1}));
+
+  auto* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* label = ScreenshotScene::AddUi("Label", canvasGo->transform(), {0, 500}, {600, 100})->AddComponent<Text>();
+  label->text = "LEVEL 12";
+  label->fontSize = 56;
+  auto picture = Texture::Create(8, 8);
+  std::fill(picture->rgba.begin(), picture->rgba.end(), std::uint8_t{255});
+  auto* icon = ScreenshotScene::AddUi("Icon", canvasGo->transform(), {250, -450}, {96, 96})->AddComponent<Image>();
+  icon->sprite = Sprite::Create("icon", picture);
+  // Drawn over the ball's path, so a moved ball is drawn under it again.
+  auto* panel = ScreenshotScene::AddUi("Panel", canvasGo->transform(), {-200, 160}, {160, 60})->AddComponent<Image>();
+  panel->color = {0.2f, 0.3f, 0.9f, 0.6f};
+  panel->cornerRadius = 20;
+  scene.engine.RunFrames(2);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool shows;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}, false},
+      {"a ball moves a little, under a see-through panel", [&] { ball->transform()->localPosition = {-0.9f, -0.5f, 0}; }, true},
+      {"the ball moves back", [&] { ball->transform()->localPosition = {-1, -1, 0}; }, true},
+      {"a label's text", [&] { label->text = "LEVEL 13"; }, true},
+      {"a picture's pixels, in place", [&] {
+         std::fill(picture->rgba.begin(), picture->rgba.end(), std::uint8_t{40});
+         picture->MarkChanged();
+       }, true},
+      {"the background moves", [&] { bg->transform()->localPosition = {0, 0.25f, 0}; }, true},
+      {"the camera's colour, under the strip the background left", [&] {
+         Camera::main()->backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+       }, true},
+      {"a shape's colour, through its property block", [&] {
+         MaterialPropertyBlock block;
+         block.SetColor({0.9f, 0.4f, 0.8f, 1});
+         cup->SetPropertyBlock(block);
+       }, true},
+      {"an object goes", [&] { cup->gameObject()->SetActive(false); }, true},
+      {"an object comes back", [&] { cup->gameObject()->SetActive(true); }, true},
+      {"a colour of the first world object", [&] { bg->color = {1, 0.8f, 0.8f, 1}; }, true},
+  };
+  // A second window, never attached, draws each frame whole from the same world for reference.
+  auto reference = SdlWindow::Open({.hidden = true, .renderDriver = "software"});
+  ASSERT_NE(reference, nullptr);
+  std::string last = scene.Shoot("kept_start.png");
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(changes[i].what);
+    changes[i].make();
+    scene.engine.RunFrames(1);
+    const std::string kept = scene.Shoot("kept_" + std::to_string(i) + ".png");
+    reference->RedrawWhole();
+    const std::string whole = ShootWindow(*reference, "whole_" + std::to_string(i) + ".png");
+    Png before(last), now(kept), reference(whole);
+    EXPECT_EQ(DifferentPixels(now, reference), 0);
+    if (changes[i].shows) {
+      EXPECT_GT(DifferentPixels(now, before), 0);
+    } else {
+      EXPECT_EQ(DifferentPixels(now, before), 0);
+    }
+    last = kept;
+  }
 }

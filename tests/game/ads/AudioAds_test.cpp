@@ -222,3 +222,34 @@ TEST(AudioAdSdk, TheAdIsHeardWhileTheGamesSoundIsPausedAndEndsWithTheSetResult) 
   EXPECT_EQ(results.back(), AudioAdPlaybackResult::Canceled);
   AudioListener::SetPause(false);
 }
+
+TEST(AudioAdSdk, AWordThatNamesNoResultIsLeftOutAndTheLogSaysSo) {
+  TestWorld w;
+  Settings::Current().Set("adNetwork.audiomob.audio.loadSeconds", 0.5);
+  Settings::Current().Set("adNetwork.audiomob.audio.showSeconds", 1.0);
+  struct Case {
+    const char* results;
+    std::vector<AudioAdPlaybackResult> played;  // three ads in a row
+    const char* logged;
+  } cases[] = {
+      {"skipped, bogus", {AudioAdPlaybackResult::Skipped, AudioAdPlaybackResult::Skipped, AudioAdPlaybackResult::Skipped},
+       "unknown result \"bogus\" in audioAds.results; left out"},
+      {"bogus", {AudioAdPlaybackResult::Finished, AudioAdPlaybackResult::Finished, AudioAdPlaybackResult::Finished},
+       "audioAds.results names no result; every ad ends finished"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.results);
+    Settings::Current().Set("audioAds.results", c.results);
+    std::vector<AudioAdPlaybackResult> results;
+    auto& sdk = AudioAdSdk::Current();
+    const int id = sdk.AddPlaybackCompleted([&](AudioAdPlaybackResult r) { results.push_back(r); });
+    for (int i = 0; i < 3; ++i) {
+      sdk.RequestAndPlay();
+      w.Step(2.0);
+    }
+    sdk.RemovePlaybackCompleted(id);
+    EXPECT_EQ(results, c.played);
+    EXPECT_TRUE(w.log().Contains(c.logged, LogLevel::Warning));
+    EXPECT_FALSE(w.log().Contains("read as finished", LogLevel::Warning));
+  }
+}

@@ -87,6 +87,8 @@ TEST(RandomIconAd, EveryTapCountsAndAskForTheRewardedAdWithTheLevelHeld) {
   w.LoadScene(0);  // the facade's no-ad window comes with the loading scene
   w.LoadScene(1);
   auto& ui = w.engine().GetSystem<UiSystem>();
+  // A new player's daily reward lies over the level first; the icon takes taps once it is put off.
+  ASSERT_TRUE(UiSystem::Click(ui.FindButtonByName("closeDailyBtn")));
   // Without a backend there is no ad: the no-ad window opens, and closing it hands the level back.
   for (int tap = 1; tap <= 2; ++tap) {
     ASSERT_TRUE(UiSystem::Click(ui.FindButtonByName("RandomIconAd")));
@@ -130,6 +132,7 @@ TEST(RandomIconAd, TheRewardedAdsRewardPaysTheSurpriseThroughThePile) {
   PlayerPrefs::SetInt("GmNoAd", 1);  // rewarded requests pay at once, without an ad
   const int before = GlobalValues_Ovaro::Coins();
   auto& ui = w.engine().GetSystem<UiSystem>();
+  ASSERT_TRUE(UiSystem::Click(ui.FindButtonByName("closeDailyBtn")));
   ASSERT_TRUE(UiSystem::Click(ui.FindButtonByName("RandomIconAd")));
   w.Step(0.2);
   auto& ads = *AdManager_Ovaro::instance;

@@ -166,16 +166,110 @@ TEST_F(WalletTest, ARefusedSendShowsTheFirstFailingCheckAndStoresNothing) {
   EXPECT_EQ(GlobalValues_Ovaro::Coins(), 5000);
 }
 
-TEST_F(WalletTest, TheAmountFieldKeepsDigitsAndShowsHundredths) {
+TEST_F(WalletTest, TheAmountIsDigitsAsTypedShownInHundredthsAndAnythingElseIsRefused) {
   Load();
   GlobalValues_Ovaro::SetCoins(5000);
   Open();
   auto& send = SendScreen();
-  send.zuvoAmt->SetText("-2a5.0");
-  EXPECT_EQ(send.zuvoAmt->text(), "250");
+  send.zuvoAmt->SetText("250");
   EXPECT_EQ(send.zuvoAmountTxt->text, "2.5");
   send.zuvoAmt->SetText("");
   EXPECT_EQ(send.zuvoAmountTxt->text, "0");
+  // Nothing is taken out of what was typed (that would send another amount): it is no amount at all.
+  for (const char* typed : {"101.5", "-200", "2a5", " 500", "500 ", "\xd9\xa5\xd9\xa0\xd9\xa0"}) {
+    SCOPED_TRACE(typed);
+    Type(send, "ABCDEFGHIJKLMN", typed);
+    EXPECT_EQ(send.zuvoAmt->text(), typed);
+    EXPECT_EQ(send.zuvoAmountTxt->text, "0");
+    send.SendZuvoBtn();
+    EXPECT_EQ(LastToast().text, "The transfer amount must be over 100 coins. Please update your amount and try again");
+    EXPECT_EQ(LastReason(), "Amount_Less_100");
+    EXPECT_FALSE(send.confirmScreen->activeSelf());
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("Address_0"));
+}
+
+TEST_F(WalletTest, AddressesAreCountedInCharactersAndTheOwnOneIsKnownThroughSpacesAndInvisibleCharacters) {
+  Load();
+  GlobalValues_Ovaro::SetCoins(5000);
+  Open();
+  auto& send = SendScreen();
+  const std::string own = PlayerPrefs::GetString("UserAddress");
+  const std::string zwsp = "\xe2\x80\x8b", bom = "\xef\xbb\xbf", nbsp = "\xc2\xa0";
+  struct Case { std::string address, reason; } cases[] = {
+      {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", "Invalid_Address"},  // 4 characters, 16 bytes
+      {"\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4", "Invalid_Address"},  // 7 characters, 14 bytes
+      {" " + own, "Same_Address"},
+      {own + "  ", "Same_Address"},
+      {zwsp + own, "Same_Address"},
+      {own.substr(0, 10) + zwsp + own.substr(10), "Same_Address"},
+      {nbsp + own + bom, "Same_Address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    Type(send, c.address, "500");
+    send.SendZuvoBtn();
+    EXPECT_EQ(LastReason(), c.reason);
+    EXPECT_FALSE(send.confirmScreen->activeSelf());
+  }
+  // Fourteen characters of two bytes each pass the length rule.
+  Type(send, "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4", "500");
+  send.SendZuvoBtn();
+  EXPECT_TRUE(send.confirmScreen->activeSelf());
+}
+
+TEST_F(WalletTest, ASendRefusedWhileTheConfirmationShowsLeavesTheAmountItShows) {
+  Load();
+  GlobalValues_Ovaro::SetCoins(5000);
+  Open();
+  auto& send = SendScreen();
+  Type(send, "ABCDEFGHIJKLMN", "101");
+  send.SendZuvoBtn();
+  ASSERT_TRUE(send.confirmScreen->activeSelf());
+  // Another amount, refused: more than the balance, then not an amount, then too small.
+  for (const char* other : {"480000", "-5", "50"}) {
+    send.zuvoAmt->SetText(other);
+    send.SendZuvoBtn();
+  }
+  EXPECT_EQ(send.amtAddressTxt->text, "1.01");
+  send.ConfirmTransactiion();
+  EXPECT_EQ(GlobalValues_Ovaro::Coins(), 4899);
+  EXPECT_EQ(PlayerPrefs::GetString("Amount_0"), "1.01");
+}
+
+TEST_F(WalletTest, HistoryRowsCutAddressesAtCharacters) {
+  // Two-byte letters and a four-byte emoji: the row shows seven whole characters at each end.
+  Record(0, "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4XYZ\xf0\x9f\x98\x80" "abcdef", "5", kDay);
+  PlayerPrefs::SetInt("TransactionID", 1);
+  Load();
+  Open();
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0]->addressTxt->text,
+            "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4...\xf0\x9f\x98\x80" "abcdef");
+}
+
+TEST_F(WalletTest, AStoredCountFarBeyondTheRecordsBuildsOnlyTheRowsShown) {
+  for (int i = 0; i < 3; ++i) Record(i, "ABCDEFGHIJKLM" + std::to_string(i), "2", kDay);
+  for (const int seeded : {100000000, 2147483647}) {
+    SCOPED_TRACE(seeded);
+    PlayerPrefs::SetInt("TransactionID", seeded);
+    Load();  // the transaction pass at the scene's start visits the three records only
+    GlobalValues_Ovaro::SetCoins(5000);
+    Open();
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->ID, 2);
+    EXPECT_FALSE(WalletManager_Ovaro::Instance->noHistoryTxt->activeSelf());
+    // The next send takes the index after the records held, and the count is mended with it.
+    auto& send = SendScreen();
+    Type(send, "ZYXWVUTSRQPONM", "250");
+    send.SendZuvoBtn();
+    send.ConfirmTransactiion();
+    EXPECT_EQ(PlayerPrefs::GetString("Address_3"), "ZYXWVUTSRQPONM");
+    EXPECT_EQ(PlayerPrefs::GetInt("TransactionID"), 4);
+    EXPECT_EQ(Rows().size(), 4u);
+    for (const char* k : {"Address_", "Amount_", "Date_", "FinalStatus_", "Status_"}) PlayerPrefs::DeleteKey(Key(k, 3));
+  }
 }
 
 TEST_F(WalletTest, AConfirmedSendTakesTheCoinsAndACancelledOneIsOverwritten) {
@@ -237,27 +331,34 @@ TEST_F(WalletTest, HistoryListsNewestFirstWithStatusesByAgeAndTheirDetails) {
   // for a missing outcome is what is shown here.
   PlayerPrefs::DeleteKey("FinalStatus_1");
   Open();
+  // Six rows at a time, newest first: only the page shown is built; the arrows page through the rest.
   auto rows = Rows();
-  ASSERT_EQ(rows.size(), 10u);
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(rows[k]->ID, 9 - k);
+  ASSERT_EQ(rows.size(), 6u);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(rows[k]->ID, 9 - k);
   EXPECT_EQ(rows[0]->addressTxt->text, "ABCDEFG...0000009");
   EXPECT_EQ(rows[0]->zuvoTxt->text, "10 <sprite name=\"zuvo\">");
   EXPECT_EQ(rows[0]->statusTxt->text, "Pending");
-  EXPECT_EQ(rows[9]->statusTxt->text, "Failed");
-  EXPECT_EQ(glm::ivec3(glm::round(glm::vec3(rows[9]->statusTxt->color) * 255.0f)), glm::ivec3(221, 51, 51));
+  EXPECT_TRUE(Shown("pageDownBtn"));
+  Click("pageDownBtn");
+  w.Frames(1);
+  rows = Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(rows[k]->ID, 3 - k);
+  EXPECT_EQ(rows[3]->statusTxt->text, "Failed");
+  EXPECT_EQ(glm::ivec3(glm::round(glm::vec3(rows[3]->statusTxt->color) * 255.0f)), glm::ivec3(221, 51, 51));
   EXPECT_EQ(PlayerPrefs::GetString("Status_0"), "Failed");
   EXPECT_EQ(PlayerPrefs::GetInt("FinalNotification_0"), 1);
-  EXPECT_EQ(rows[8]->statusTxt->text, "Success");
+  EXPECT_EQ(rows[2]->statusTxt->text, "Success");
   EXPECT_FALSE(PlayerPrefs::HasKey("Status_2"));
-  // Six rows at a time; the arrows page through the rest.
-  EXPECT_TRUE(rows[5]->gameObject()->activeSelf());
-  EXPECT_FALSE(rows[6]->gameObject()->activeSelf());
-  Click("pageDownBtn");
-  EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
-  EXPECT_TRUE(rows[9]->gameObject()->activeSelf());
+  Click("pageDownBtn");  // the last page: nothing further
+  EXPECT_EQ(Rows().size(), 4u);
+  // The second page's rows by their record.
+  rows = Rows();
+  std::vector<WalletTranscationManager_Ovaro*> byId(10, nullptr);
+  for (auto* r : rows) byId[static_cast<std::size_t>(r->ID)] = r;
 
   auto& wallet = *WalletManager_Ovaro::Instance;
-  rows[9]->openHistory();
+  byId[0]->openHistory();
   EXPECT_TRUE(wallet.HistoryScreen->activeSelf());
   EXPECT_EQ(wallet.historyFromTxt->text, PlayerPrefs::GetString("UserAddress"));
   EXPECT_EQ(wallet.historyToTxt->text, "ABCDEFG0000000");
@@ -267,11 +368,11 @@ TEST_F(WalletTest, HistoryListsNewestFirstWithStatusesByAgeAndTheirDetails) {
   EXPECT_TRUE(wallet.noteTxt->activeSelf());
   const glm::vec4 red = wallet.statusTxt->color;
   // A record without a date has no status: the panel keeps what it showed.
-  rows[7]->openHistory();
+  byId[2]->openHistory();
   EXPECT_EQ(wallet.statusTxt->text, "");
   EXPECT_EQ(wallet.statusTxt->color, red);
   EXPECT_TRUE(wallet.noteTxt->activeSelf());
-  rows[8]->openHistory();
+  byId[1]->openHistory();
   EXPECT_FALSE(wallet.noteTxt->activeSelf());
   EXPECT_EQ(w.Events("History_Open").size(), 3u);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Settings.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -194,15 +195,46 @@ TEST(LocalNotifications, OpeningNotificationFromTheOptionOrAClick) {
   EXPECT_EQ(s.GetLastNotificationIntent()->id, older);
 }
 
-TEST(LocalNotifications, ADamagedStoreIsLoggedAndStartsEmpty) {
-  TestWorld w;
-  std::filesystem::create_directories(std::filesystem::path(LocalNotifications::StorePath()).parent_path());
-  std::ofstream(LocalNotifications::StorePath()) << "{ not json";
-  GameRun run(false);
-  EXPECT_TRUE(run.service.Entries().empty());
-  EXPECT_TRUE(w.log().Contains("notifications: cannot read", LogLevel::Error));
-  run.service.RegisterChannel({.id = "ch"});
-  EXPECT_EQ(run.service.SendNotification(At(1s), "ch"), 1);
+TEST(LocalNotifications, AStoreThatCannotBeReadIsSetAsideOnceWithOneWarning) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  } cases[] = {
+      {"not JSON", [](const fs::path& p) { std::ofstream(p) << "{ not json"; }},
+       {"nested a million deep",
+       [](const fs::path& p) { std::ofstream(p) << std::string(1000000, '[') << std::string(1000000, ']'); }},
+      {"larger than any store",
+       [](const fs::path& p) { std::ofstream(p) << "{\"pad\": \"" << std::string(5u << 20, 'x') << "\"}"; }},
+      {"a field of another type", [](const fs::path& p) { std::ofstream(p) << R"({"permission": "yes"})"; }},
+      {"a list, not an object", [](const fs::path& p) { std::ofstream(p) << "[1, 2]"; }},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld w;
+    const fs::path store = LocalNotifications::StorePath();
+    fs::create_directories(store.parent_path());
+    c.plant(store);
+    {
+      GameRun run(false);
+      EXPECT_TRUE(run.service.Entries().empty());
+      run.service.RegisterChannel({.id = "ch"});
+      EXPECT_EQ(run.service.SendNotification(At(1s), "ch"), 1);
+    }
+    auto warnings = [&] {
+      int n = 0;
+      for (const auto& line : w.log().lines()) n += line.text.find("notifications: cannot read") != std::string::npos;
+      return n;
+    };
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(w.log().Contains("set aside as " + store.string() + ".unreadable", LogLevel::Warning));
+    EXPECT_TRUE(fs::exists(store.string() + ".unreadable"));
+    // The next start reads the store the last run wrote, and warns of nothing.
+    GameRun next(false);
+    EXPECT_EQ(next.service.Entries().size(), 1u);
+    EXPECT_EQ(warnings(), 1);
+  }
 }
 
 TEST(NotificationIcons, TheThreeAppIconsAreDrawnAndOthersAreNot) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,6 +86,24 @@ TEST(LevelVerify, RandomOrdersAreSpreadOverTheJobsAndTheirLossesNamed) {
     starts.insert(order.substr(from, order.find(',') - from));
   }
   EXPECT_GT(starts.size(), 1u) << run.output;
+}
+
+// A level that loses at a pace fails verify with the pace named, balls left standing on a spike's tip
+// are named with the place, and a board that repeats another's is told: the fixture of a grey balloon
+// bursting on a spike's tip, twice.
+TEST(LevelVerify, ALevelLostAtAPaceJammedOrRepeatedFailsWithWhatAndWhereNamed) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ovaro-verify-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto fixture = std::filesystem::path(OVARO_SOURCE_DIR) / "tests/scenes/fixtures/spike-column.json";
+  for (const char* name : {"001.json", "002.json"}) std::filesystem::copy_file(fixture, dir / name);
+  auto run = Levels("verify --jobs " + Jobs() + " --dir " + dir.string());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find("paces: steady 0.4 s, first pull at 0.5 s: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("JAMMED: the solution at its own times: 4 balls at rest on a spike's tip at (-1.5, 3.5)"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("NEAR-DUPLICATE: level 2 repeats the board of level 1 "), std::string::npos) << run.output;
 }
 
 }  // namespace
