@@ -140,6 +140,10 @@ void WalletManager_Ovaro::OpenLockScreen() {
 
 void WalletManager_Ovaro::OpenMaintenanceScreen() {
   Events().PopUpOpenEvent("Wallet_Maintenance");
+  // The panel is shared with a send's detail: a detail opened earlier must not show through the message.
+  if (detailRows) detailRows->SetActive(false);
+  noteTxt->SetActive(false);
+  descriptionTxt->text = maintenanceText;
   HistoryScreen->SetActive(true);
 }
 

@@ -21,6 +21,10 @@ class WalletManager_Ovaro : public Behaviour {
   Ref<Text> historyToTxt, historyFromTxt, zuvoAmtTxt, statusTxt, descriptionTxt;
   /// Shown in the detail only for a failed send.
   Ref<GameObject> noteTxt;
+  /// The detail's From, To, Amount and Status rows: hidden while the panel is the maintenance message.
+  Ref<GameObject> detailRows;
+  /// What the panel says as the maintenance message.
+  std::string maintenanceText;
   Ref<GameObject> sendCoinScreen, recieveCoinScreen;
   /// Parent of the history rows, newest first.
   Ref<GameObject> transcationHolder;

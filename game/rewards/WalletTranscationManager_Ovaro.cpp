@@ -64,6 +64,7 @@ void WalletTranscationManager_Ovaro::openHistory() {
   AdManager_Ovaro::instance->ConfirmInter();
   auto& wallet = *WalletManager_Ovaro::Instance;
   wallet.HistoryScreen->SetActive(true);
+  if (wallet.detailRows) wallet.detailRows->SetActive(true);
   const std::string from = PlayerPrefs::GetString("UserAddress");
   const std::string to = PlayerPrefs::GetString(Key("Address_", ID));
   const std::string amount = PlayerPrefs::GetString(Key("Amount_", ID));

@@ -90,12 +90,14 @@ void BuildDetailScreen(Transform* page, WalletManager_Ovaro* wallet) {
   Ref<WalletManager_Ovaro> w(wallet);
   auto* screen = BuildRibbonWindow("HistoryScreen", page, "Details", kPurple, {620, 860});
   Transform* window = WindowIn(screen);
-  wallet->historyFromTxt = CaptionedValue(window, "historyFromTxt", "From", {0, 300}, 540, 24);
-  wallet->historyToTxt = CaptionedValue(window, "historyToTxt", "To", {0, 210}, 540, 24);
-  wallet->zuvoAmtTxt = CaptionedValue(window, "zuvoAmtTxt", "Amount", {0, 120}, 540);
-  wallet->statusTxt = CaptionedValue(window, "statusTxt", "Status", {0, 30}, 540, 32);
-  wallet->descriptionTxt = MakeLabel("descriptionTxt", window, {0, -110}, {540, 170},
-                                     "Deposits and withdrawals are under maintenance. Please check back later.", 27, kInk, false);
+  Transform* rows = MakeRect("detailRows", window, {0, 0}, {540, 860})->transform();
+  wallet->detailRows = rows->gameObject();
+  wallet->historyFromTxt = CaptionedValue(rows, "historyFromTxt", "From", {0, 300}, 540, 24);
+  wallet->historyToTxt = CaptionedValue(rows, "historyToTxt", "To", {0, 210}, 540, 24);
+  wallet->zuvoAmtTxt = CaptionedValue(rows, "zuvoAmtTxt", "Amount", {0, 120}, 540);
+  wallet->statusTxt = CaptionedValue(rows, "statusTxt", "Status", {0, 30}, 540, 32);
+  wallet->maintenanceText = "Deposits and withdrawals are under maintenance. Please check back later.";
+  wallet->descriptionTxt = MakeLabel("descriptionTxt", window, {0, -110}, {540, 170}, wallet->maintenanceText, 27, kInk, false);
   wallet->noteTxt = MakeLabel("noteTxt", window, {0, -240}, {540, 80},
                               "The coins of this transfer come back to your balance.", 24, kPink, true)->gameObject();
   wallet->noteTxt->SetActive(false);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/GameRun.h"
+#include "support/ShippedLevels.h"
 
 // The puzzle collection, the golden pin and the multiplier bar played in the real program, through the
 // scene as shipped.
-// Level 5 carries a puzzle piece and level 7 a golden pin (pin 3, beside the cup).
+// Level 5 carries a puzzle piece and level 7 a golden pin (beside the cup).
 
 namespace {
 
@@ -58,7 +61,11 @@ TEST(PuzzleScript, TheLastPieceOfAPictureCollectsItsRewardBeforeTheWinScreen) {
 TEST(PuzzleScript, TheGoldenPinPaysItsBonusAndTheLevelPlaysOn) {
   GameRun run("golden7");
   run.Prefs([] { PlayerPrefs::SetInt("GameLevel", 6); });
-  const std::string script = "wait 12\nclick closeDailyBtn\npress Pin_4\nwaitreal 1\nclick pinClaimBtn\nwaitreal 3\n" +
+  const auto& pins = ShippedLevels().at(6).pins;
+  const auto golden = std::find_if(pins.begin(), pins.end(), [](auto& p) { return p.golden; });
+  ASSERT_NE(golden, pins.end());
+  const std::string script = "wait 12\nclick closeDailyBtn\npress Pin_" + std::to_string(golden - pins.begin() + 1) +
+                             "\nwaitreal 1\nclick pinClaimBtn\nwaitreal 3\n" +
                              GameRun::SolutionSteps(7) + "wait 7\nclick claimBtn\nwait 4\n";
   ASSERT_EQ(run.Play(script, 50), 0) << run.output();
   EXPECT_TRUE(run.HasEvent("PopUp_Open", "Special_Pin_Screen"));

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <numeric>
 #include <random>
-#include <sstream>
 
 namespace {
 
 constexpr float kBall = 0.3f;    // ball diameter
-constexpr float kWall = 0.2f;    // wall thickness
+constexpr float kRow = kBall * 0.866f + 0.001f;  // height of a row of balls lying in the dips of the one below
+constexpr float kWall = 0.2f;    // wall thickness (and a pin's)
 constexpr float kSide = 3.0f;    // the board's side walls stand at ±kSide
 constexpr float kInner = kSide - kWall * 0.5f;
 constexpr float kRoof = 5.7f;
@@ -18,22 +20,21 @@ constexpr float kTop = kRoof - kWall * 0.5f;
 // that takes whatever falls anywhere across the board.
 constexpr float kCupFloor = -5.2f;
 constexpr float kCupWidth = 3.4f;
-constexpr float kCupHeight = 1.8f;
+constexpr float kCupHeight = 2.3f;
 constexpr float kFunnelTop = -1.6f;
-constexpr float kChambersBottom = -0.8f;  // lowest pocket floor over the cup's funnel
-// The collecting funnel under the chambers of a Collector level: slopes from the side walls into a
-// pocket in the middle held by one pin.
-constexpr float kCollectorTop = 0.5f;
-constexpr float kCollectorFloor = -1.1f;
-constexpr float kCollectorHalf = 0.8f;  // half the inner width of its pocket
+constexpr float kLowest = -0.8f;  // lowest pocket floor over the cup's funnel
+// The basin under the chambers of a Collector level: a pocket across the board, its floor one pin.
+constexpr float kBasinFloor = -0.9f;
+// Room between a pile's top and the pin above it: what that pin lets go lands on the pile at once.
+constexpr float kHeadroom = 0.07f;
 constexpr float kBalloon = 0.8f;
 // Half the inner width of a balloon's cradle: once the balloon has gone, the cradle is the chute the
 // balls above pour through, five balls wide so they cannot lock into an arch across it.
 constexpr float kCradleHalf = 0.75f;
 constexpr float kCradle = 0.95f;  // height of a balloon's cradle above its pin
+constexpr float kSpikeBelow = 1.25f;  // a balloon's spike under its pin
 constexpr float kBomb = 0.55f;
-constexpr float kPullGap = 1.8f;  // seconds between the solution's pulls
-constexpr float kSettleGap = 2.6f;  // before a pull that must wait for balls to come to it
+constexpr float kPullGap = 1.2f;  // seconds between the stored solution's pulls
 
 struct Builder {
   LevelData l;
@@ -65,54 +66,63 @@ struct Builder {
     return static_cast<int>(l.pins.size()) - 1;
   }
   static int PerRow(float width) { return std::max(2, static_cast<int>((width - 0.02f) / kBall)); }
-  static int Rows(int n, float width) { return (n + PerRow(width) - 1) / PerRow(width); }
+  static int Rows(int n, float width) {
+    // Rows alternate between a full row and one ball fewer.
+    const int per = PerRow(width);
+    int rows = 0;
+    for (int placed = 0; placed < n; ++rows) placed += per - rows % 2;
+    return std::max(rows, 1);
+  }
   // Balls in rows from the pocket's left wall, each ball touching the next and the row above lying in
   // the dips of the one below, so the pile stands still between the walls and touches all through
-  // (colour passes through it once a pin is pulled). Returns the x span of the bottom row.
-  std::pair<float, float> Fill(float x0, float x1, float floorY, int colored, int grey) {
+  // (colour passes through it once a pin is pulled). Grey balls lie at the bottom.
+  void Fill(float x0, float x1, float floorY, int colored, int grey) {
     const int n = colored + grey, per = PerRow(x1 - x0);
     std::vector<glm::vec2> spots;
     for (int row = 0; static_cast<int>(spots.size()) < n; ++row) {
       const int m = per - row % 2;
-      const float y = floorY + kWall * 0.5f + kBall * 0.5f + 0.001f + static_cast<float>(row) * (kBall * 0.866f + 0.001f);
+      const float y = floorY + kWall * 0.5f + kBall * 0.5f + 0.001f + static_cast<float>(row) * kRow;
       // A single row stands alone in the middle of its floor; more rows lean on the left wall.
       const float from = n <= per ? (x0 + x1) * 0.5f - kBall * static_cast<float>(n) * 0.5f : x0;
       for (int k = 0; k < m && static_cast<int>(spots.size()) < n; ++k)
         spots.push_back({from + kBall * (0.5f + 0.5f * static_cast<float>(row % 2) + static_cast<float>(k)) + 0.005f, y});
     }
     for (int i = 0; i < n; ++i) (i < grey ? l.greyBalls : l.coloredBalls).push_back(spots[static_cast<std::size_t>(i)]);
-    return {spots.front().x - kBall * 0.5f, spots[static_cast<std::size_t>(std::min(n, per) - 1)].x + kBall * 0.5f};
   }
 };
 
-int BallsOf(const PocketSpec& p) { return p.colored + p.grey + (p.kind == PocketSpec::Kind::Balloon ? p.balloonBalls : 0); }
+int BallsOf(const PocketSpec& p) {
+  if (p.kind == PocketSpec::Kind::Balloon) return p.balloonBalls;
+  return p.colored + p.grey;
+}
 
-// Height a pocket needs for `balls` resting in it (its own and all that will be dropped onto it).
-float PocketHeight(float width, int balls, const PocketSpec& p) {
-  float h = static_cast<float>(Builder::Rows(balls, width) + 1) * 0.26f + 0.4f;
-  if (p.kind == PocketSpec::Kind::Balloon)
-    h = kCradle + std::max(0.0f, width * 0.5f - kCradleHalf) * std::tan(glm::radians(35.0f)) +
-        static_cast<float>(Builder::Rows(balls - p.balloonBalls, width)) * 0.26f + 0.2f;
-  if (p.kind == PocketSpec::Kind::Bomb) h = 0.9f;
-  return h;
+// Height of a pile of `n` balls in a pocket `width` wide, from the floor pin's middle to the top ball's top.
+float PileHeight(int n, float width) {
+  return kWall * 0.5f + kBall + static_cast<float>(Builder::Rows(n, width) - 1) * kRow + 0.01f;
+}
+
+// What a pocket needs above its floor pin's middle, and below it (down to what the next pocket may fill).
+float Above(const PocketSpec& p, float width) {
+  switch (p.kind) {
+    case PocketSpec::Kind::Balls: return PileHeight(BallsOf(p), width);
+    case PocketSpec::Kind::Balloon: return kCradle + std::max(0.0f, width * 0.5f - kCradleHalf) * std::tan(glm::radians(35.0f));
+    case PocketSpec::Kind::Bomb: return kWall * 0.5f + kBomb + 0.12f;
+    case PocketSpec::Kind::Trap: return kWall * 0.5f + kBomb + 0.08f;
+  }
+  return 0;
+}
+float BombDrop(const PocketSpec& p, float width) { return p.steep ? std::max(1.35f, width * 0.48f) : width * 0.18f; }
+float Below(const PocketSpec& p, float width) {
+  switch (p.kind) {
+    case PocketSpec::Kind::Balloon: return kSpikeBelow + 0.35f + 0.3f;
+    case PocketSpec::Kind::Bomb: return BombDrop(p, width) + kWall * 0.5f;
+    default: return kWall * 0.5f;
+  }
 }
 
 }  // namespace
 
-std::string LevelSpec::Signature() const {
-  std::ostringstream s;
-  s << static_cast<int>(layout) << '/' << std::lround(split * 10) << (hard ? "H" : "") << (golden ? "G" : "")
-    << (puzzlePiece ? "P" : "");
-  for (auto& c : chambers) {
-    s << '[';
-    for (auto& p : c.pockets)
-      s << static_cast<int>(p.kind) << ':' << p.colored << ',' << p.grey << ',' << p.balloonColored << p.balloonBalls << ' ';
-    s << ']';
-  }
-  return s.str();
-}
-
-LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
+LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel* model) {
   Builder b;
   LevelData& l = b.l;
   l.name = name;
@@ -123,60 +133,98 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
   l.maxCoins = spec.maxCoins;
   l.background = spec.background;
   l.ballScale = kBall;
+  BoardModel m;
+  m.basin = spec.basin;
+  m.basinBalls = spec.basin ? spec.basinBalls : 0;
+  auto role = [&](int pin, BoardModel::Role r, int c, int p) {
+    if (static_cast<int>(m.pins.size()) <= pin) m.pins.resize(static_cast<std::size_t>(pin) + 1);
+    m.pins[static_cast<std::size_t>(pin)] = {r, c, p};
+  };
 
-  // Chamber bounds (inner faces), left to right.
+  // Chamber bounds (inner faces), left to right: each chamber exactly as wide as a row of its balls, so
+  // every pocket's bottom row reaches from wall to wall and whatever falls into a pocket lands on its
+  // pile. Side chambers stand against the board's walls (where bombs find their doors), a lone chamber
+  // in the middle unless it holds a bomb, the middle one of three in the middle.
   std::vector<std::pair<float, float>> spans;
-  if (spec.chambers.size() == 1) {
-    spans.push_back({-kInner, kInner});
-  } else {
-    spans.push_back({-kInner, spec.split - kWall * 0.5f});
-    spans.push_back({spec.split + kWall * 0.5f, kInner});
+  const std::size_t n = spec.chambers.size();
+  auto hasBomb = [](const ChamberSpec& c) {
+    return std::any_of(c.pockets.begin(), c.pockets.end(), [](auto& p) { return p.kind == PocketSpec::Kind::Bomb; });
+  };
+  for (std::size_t ci = 0; ci < n; ++ci) {
+    const float w = std::min(spec.chambers[ci].width, 2 * kInner);
+    const bool left = ci == 0 && (n > 1 || (hasBomb(spec.chambers[ci]) && spec.pullLeft));
+    const bool right = ci + 1 == n && n > 1 ? true : n == 1 && hasBomb(spec.chambers[ci]) && !spec.pullLeft;
+    if (left) spans.push_back({-kInner, -kInner + w});
+    else if (right) spans.push_back({kInner - w, kInner});
+    else {
+      // A lone or middle chamber stands off the middle by its shift, within the board.
+      const float room = std::max(0.0f, kInner - w * 0.5f - 0.35f);
+      const float x = std::clamp(spec.chambers[ci].shift, -room, room) * (n == 3 ? 0.0f : 1.0f);
+      spans.push_back({x - w * 0.5f, x + w * 0.5f});
+    }
   }
-  const bool collector = spec.layout == LevelSpec::Layout::Collector;
-  const float lowest = collector ? kCollectorTop + 0.35f : kChambersBottom;
+  const bool tiers = n == 3;
+  const float basinTop = kBasinFloor + kWall * 0.5f + kBall + 0.12f;  // over the basin's own row
+  const float lowest = spec.basin ? basinTop : kLowest;
   bool fits = true;
+  float sideBottom = kTop;  // tiers: the lowest pin of the side chambers; the middle one stands below it
 
-  // The solution: doors first (a bomb leaves before anything moves), then every chamber from the top
-  // down, then the collector's pin.
-  std::vector<int> doors;
-  std::vector<std::vector<int>> chamberPins(spec.chambers.size());
-  for (std::size_t ci = 0; ci < spec.chambers.size(); ++ci) {
+  auto stackHeight = [&](const ChamberSpec& ch, float w) {
+    float h = 0;
+    for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
+      h += Above(ch.pockets[pi], w) + (pi ? kHeadroom : 0.0f);
+      if (pi + 1 < ch.pockets.size()) h += Below(ch.pockets[pi], w);
+    }
+    // Under a balloon at the bottom hangs its spike.
+    if (!ch.pockets.empty() && ch.pockets.back().kind == PocketSpec::Kind::Balloon) h += Below(ch.pockets.back(), w);
+    return h + kWall * 0.5f;
+  };
+  // Side chambers first, so the middle chamber of three knows where it may start.
+  std::vector<std::size_t> build(n);
+  std::iota(build.begin(), build.end(), 0);
+  if (tiers) build = {0, 2, 1};
+  m.chambers.resize(n);
+  m.fall.resize(n);
+  for (std::size_t ci : build) {
     const auto& ch = spec.chambers[ci];
+    m.chambers[ci] = ch.pockets;
+    m.fall[ci].assign(ch.pockets.size(), 0.0f);
     const auto [x0, x1] = spans[ci];
     const float w = x1 - x0, cx = (x0 + x1) * 0.5f;
-    // Single chambers pull to either side; side by side, each pulls out through its own side wall.
-    const bool leftSide = spans.size() > 1 ? ci == 0 : spec.pullLeft;
+    // A lone chamber pulls to either side; side by side, each pulls out through its own side wall, and
+    // the middle one of three through the left chamber, under that chamber's stack.
+    const bool leftSide = n == 1 ? spec.pullLeft : ci == 0 || (tiers && ci == 1);
     const glm::vec2 out{leftSide ? -1.0f : 1.0f, 0.0f};
-    // The pockets spread down the chamber, so the chambers fill the board's height.
-    float need = 0;
-    for (std::size_t pi = 0, sum = 0; pi < ch.pockets.size(); ++pi) {
-      sum += static_cast<std::size_t>(BallsOf(ch.pockets[pi]));
-      need += PocketHeight(w, static_cast<int>(sum), ch.pockets[pi]) + 0.6f;
-    }
-    const float spread = std::clamp((kTop - lowest - need) / static_cast<float>(ch.pockets.size()), 0.0f, 1.4f);
-    float y = kTop;
-    int above = 0;
+    // Where the stack's top stands: under the roof, lowered by the chamber's drop; over a basin the stack
+    // sits on the basin, so what its lowest pocket lets go lands there at once.
+    float top = kTop - ch.drop;
+    if (tiers && ci == 1) top = std::min(top, sideBottom - 0.55f);
+    if (spec.basin && (!tiers || ci == 1)) top = std::min(top, lowest + stackHeight(ch, w) + 0.02f);
+    float y = top;  // the ceiling of the next pocket
+    float prevFloor = 0;
     for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
       const auto& p = ch.pockets[pi];
-      const int here = BallsOf(p) + above;
-      above = here;
-      const float h = PocketHeight(w, here, p) + (pi == 0 ? 0.0f : spread);
-      const float floorY = y - h;
+      const float floorY = y - Above(p, w) - (pi ? kHeadroom : 0.0f);
+      const int c = static_cast<int>(ci), k = static_cast<int>(pi);
       switch (p.kind) {
         case PocketSpec::Kind::Balls:
           b.Fill(x0, x1, floorY, p.colored, p.grey);
-          chamberPins[ci].push_back(b.Pin({cx, floorY}, w + 0.06f, 0, out));
-          y = floorY - 0.15f;
+          role(b.Pin({cx, floorY}, w + 0.06f, 0, out), BoardModel::Role::Floor, c, k);
           break;
+        case PocketSpec::Kind::Trap: {
+          l.bombs.push_back({cx + (leftSide ? 0.4f : -0.4f), floorY + kWall * 0.5f + kBomb * 0.5f + 0.02f});
+          role(b.Pin({cx, floorY}, w + 0.06f, 0, out), BoardModel::Role::Floor, c, k);
+          break;
+        }
         case PocketSpec::Kind::Balloon: {
           // The balloon stands in a cradle on its pin, under slopes that bring whatever falls from above
           // onto it, and over a spike: dropped, it cannot miss the spike, however the pull throws it.
-          const float inner = kCradleHalf, top = floorY + kCradle;
-          b.Wall(cx - inner - kWall * 0.5f, floorY - 0.2f, top);
-          b.Wall(cx + inner + kWall * 0.5f, floorY - 0.2f, top);
+          const float inner = kCradleHalf, ctop = floorY + kCradle;
+          b.Wall(cx - inner - kWall * 0.5f, floorY - 0.2f, ctop);
+          b.Wall(cx + inner + kWall * 0.5f, floorY - 0.2f, ctop);
           const float rise = (w * 0.5f - inner) * std::tan(glm::radians(35.0f));
-          b.Segment({x0 - kWall * 0.5f, top + rise}, {cx - inner, top});
-          b.Segment({x1 + kWall * 0.5f, top + rise}, {cx + inner, top});
+          b.Segment({x0 - kWall * 0.5f, ctop + rise}, {cx - inner, ctop});
+          b.Segment({x1 + kWall * 0.5f, ctop + rise}, {cx + inner, ctop});
           LevelBalloon bl;
           bl.pos = {cx, floorY + kWall * 0.5f + kBalloon * 0.5f + 0.01f};
           bl.colored = p.balloonColored;
@@ -184,57 +232,68 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
           bl.ballSize = kBall;
           bl.scale = kBalloon;
           l.balloons.push_back(bl);
-          chamberPins[ci].push_back(b.Pin({cx, floorY}, 2 * inner + kWall + 0.1f, 0, out));
-          // The spike waits under the cradle's open bottom: the balloon bursts clear of the cradle, and its
-          // balls fall free around the spike.
-          l.spikes.push_back({{cx, floorY - 1.0f}, glm::vec2(0.35f * std::sqrt(2.0f)), 45.0f});
-          y = floorY - 1.45f;
+          role(b.Pin({cx, floorY}, 2 * inner + kWall + 0.1f, 0, out), BoardModel::Role::Floor, c, k);
+          // The spike waits under the cradle's open bottom, off its middle: the balloon bursts clear of the
+          // cradle, and the balls falling after it roll off the spike's slope instead of resting on its tip.
+          l.spikes.push_back({{cx + (leftSide ? 0.12f : -0.12f), floorY - kSpikeBelow}, glm::vec2(0.35f * std::sqrt(2.0f)), 38.0f});
           break;
         }
         case PocketSpec::Kind::Bomb: {
           // A floor tilted down to the side wall, where the bomb leans on a door: opened, the bomb rolls
-          // out of the board; the floor pulled first drops the bomb on what lies below.
-          const float drop = w * 0.2f;
+          // out of the board; the floor pulled first drops the bomb on what lies below, and once the bomb
+          // has gone, whatever falls on the floor rolls out through the open door.
+          const float drop = BombDrop(p, w);
           const float wallX = leftSide ? -kSide : kSide, innerX = leftSide ? x1 + 0.03f : x0 - 0.03f;
-          const glm::vec2 lo{leftSide ? -kInner : kInner, floorY - drop}, hi{innerX, floorY};
+          // The floor stops short of the wall (too short a gap for a ball), so its pin stays on the board.
+          const glm::vec2 lo{leftSide ? -kInner + 0.12f : kInner - 0.12f, floorY - drop}, hi{innerX, floorY};
           const glm::vec2 axis = glm::normalize(lo - hi);
-          b.Pin((lo + hi) * 0.5f, glm::length(lo - hi), glm::degrees(std::atan2(axis.y, axis.x)), axis);
-          // The floor's top at a point x, and the bomb resting on it against the door.
+          role(b.Pin((lo + hi) * 0.5f, glm::length(lo - hi), glm::degrees(std::atan2(axis.y, axis.x)), axis), BoardModel::Role::Floor,
+               c, k);
           const float slope = (hi.y - lo.y) / (hi.x - lo.x);
-          const float top = kWall * 0.5f / std::cos(std::atan(slope));
+          const float thick = kWall * 0.5f / std::cos(std::atan(slope));
           const float bx = leftSide ? -kInner + kBomb * 0.5f + 0.02f : kInner - kBomb * 0.5f - 0.02f;
-          l.bombs.push_back({bx, lo.y + slope * (bx - lo.x) + top + kBomb * 0.5f + 0.04f});
-          const float doorLo = lo.y + top, doorHi = doorLo + kBomb + 0.3f;
+          l.bombs.push_back({bx, lo.y + slope * (bx - lo.x) + thick + kBomb * 0.5f + 0.04f});
+          const float doorLo = lo.y + thick, doorHi = doorLo + kBomb + 0.3f;
           (leftSide ? b.leftDoors : b.rightDoors).push_back({doorLo, doorHi});
           const int door = b.Pin({wallX, (doorLo + doorHi) * 0.5f}, doorHi - doorLo, 90.0f, {0, 1});
           l.pins[static_cast<std::size_t>(door)].exit = true;
-          doors.push_back(door);
-          y = floorY - drop - 0.35f;
+          role(door, BoardModel::Role::Door, c, k);
           break;
         }
       }
-      if (floorY < lowest) fits = false;
+      // How far what lands here falls: the room left between this pocket and the one above.
+      if (pi > 0)
+        m.fall[ci][pi - 1] = prevFloor - floorY - Above(p, w) + (p.kind == PocketSpec::Kind::Balloon ? 0.6f : 0.0f);
+      prevFloor = floorY;
+      y = floorY - Below(p, w);
+      const float reach = p.kind == PocketSpec::Kind::Bomb ? BombDrop(p, w) : p.kind == PocketSpec::Kind::Balloon ? kSpikeBelow + 0.35f : 0.0f;
+      if (floorY - reach < lowest - 0.01f) fits = false;
+      if (!ch.pockets.empty() && pi + 1 == ch.pockets.size()) m.fall[ci][pi] = std::max(0.0f, floorY - lowest);
     }
+    if (ci != 1 || !tiers) sideBottom = std::min(sideBottom, y);
   }
 
   // Walls: the roof, the sides (with their doors), the dividers, the funnels.
   l.walls.push_back({{0, kRoof}, {2 * kSide + kWall, kWall}, 0});
   b.WallWithGaps(-kSide, kFunnelTop - 0.3f, kRoof, b.leftDoors);
   b.WallWithGaps(kSide, kFunnelTop - 0.3f, kRoof, b.rightDoors);
-  const float dividerBottom = collector ? kCollectorTop - 0.2f : kChambersBottom - 0.3f;
-  if (spans.size() > 1) b.Wall(spec.split, dividerBottom, kRoof);
+  const float dividerBottom = spec.basin ? basinTop - 0.02f : kLowest - 0.3f;
+  for (auto [x0, x1] : spans) {
+    if (x0 > -kInner + 0.01f) b.Wall(x0 - kWall * 0.5f, dividerBottom, kRoof);
+    if (x1 < kInner - 0.01f) b.Wall(x1 + kWall * 0.5f, dividerBottom, kRoof);
+  }
   const float mouth = kCupFloor + kCupHeight;
   const float rim = kCupWidth * 0.5f - kWall * 0.5f;
   b.Segment({-kSide, kFunnelTop}, {-rim, mouth + 0.1f});
   b.Segment({kSide, kFunnelTop}, {rim, mouth + 0.1f});
-  int collectorPin = -1;
-  if (collector) {
-    const float lip = kCollectorFloor + 0.35f;
-    b.Segment({-kSide, kCollectorTop}, {-kCollectorHalf - 0.1f, lip});
-    b.Segment({kSide, kCollectorTop}, {kCollectorHalf + 0.1f, lip});
-    b.Wall(-kCollectorHalf - kWall * 0.5f, kCollectorFloor, lip);
-    b.Wall(kCollectorHalf + kWall * 0.5f, kCollectorFloor, lip);
-    collectorPin = b.Pin({0, kCollectorFloor}, 2 * kCollectorHalf + kWall, 0, {spec.pullLeft ? -1.0f : 1.0f, 0});
+  if (spec.basin) {
+    // The basin's own balls lie spread across its floor, too close for a ball to fall between two of
+    // them: whatever a chamber lets go lands on colour.
+    const int count = spec.basinBalls;
+    const float step = (2 * kInner - 0.1f) / static_cast<float>(count);
+    for (int k = 0; k < count; ++k)
+      l.coloredBalls.push_back({-kInner + 0.05f + step * (static_cast<float>(k) + 0.5f), kBasinFloor + kWall * 0.5f + kBall * 0.5f + 0.001f});
+    role(b.Pin({0, kBasinFloor}, 2 * kInner + 0.06f, 0, {spec.pullLeft ? -1.0f : 1.0f, 0}), BoardModel::Role::Basin, -1, -1);
   }
 
   // The cup: its entry counts every ball inside it, from one resting on the floor to one at the mouth.
@@ -256,23 +315,22 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
   if (spec.golden) {
     const int g = b.Pin({2.35f, kCupFloor + 0.35f}, 0.9f, 0, {1, 0});
     l.pins[static_cast<std::size_t>(g)].golden = true;
+    role(g, BoardModel::Role::Golden, -1, -1);
   }
   if (spec.puzzlePiece) l.puzzlePiece = glm::vec2(-2.35f, kCupFloor + 0.75f);
+  m.pins.resize(l.pins.size());
+  m.balls = l.ballCount();
 
-  float t = 0.6f;
-  for (int d : doors) {
-    l.solution.push_back({d, t});
-    t += kSettleGap;
-  }
-  // Chambers one after the other; inside a chamber from the top down.
-  for (auto& pins : chamberPins)
-    for (int p : pins) {
+  if (fits) {
+    float t = 1.0f;
+    for (int p : SolveOrder(l, m)) {
       l.solution.push_back({p, t});
       t += kPullGap;
     }
-  if (collectorPin >= 0) l.solution.push_back({collectorPin, t - kPullGap + kSettleGap + 0.6f});
-  if (!fits) l.solution.clear();  // CheckLevelBuild refuses a level without a solution
-  if (spec.hard && !l.solution.empty()) l.time = static_cast<int>(std::ceil(l.solution.back().at + spec.timeSlack));
+  }
+  // A hard level's clock: a few seconds to read the board, 2.5 s a pull, the last balls' way to the cup.
+  if (spec.hard && !l.solution.empty())
+    l.time = static_cast<int>(std::ceil(4.0f + 2.5f * static_cast<float>(l.solution.size()) + spec.timeSlack));
   if (spec.tutorial) {
     for (std::size_t i = 0; i < l.solution.size(); ++i) {
       auto& pin = l.pins[static_cast<std::size_t>(l.solution[i].pin)];
@@ -281,7 +339,252 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name) {
       l.hands.push_back(l.solution[i].pin);
     }
   }
+  if (model) *model = std::move(m);
   return l;
+}
+
+// ---- The board's logic ----------------------------------------------------------------------------
+
+namespace {
+
+struct Load {
+  int balls = 0;
+  bool colored = false, bomb = false;
+  [[nodiscard]] bool empty() const { return balls == 0 && !bomb; }
+};
+
+struct Play {
+  const BoardModel& m;
+  std::vector<std::vector<bool>> held;
+  std::vector<std::vector<Load>> load;  // what rests on each pocket's floor (a bomb pocket: its bomb)
+  std::vector<std::vector<bool>> doorOpen;
+  bool basinHeld = false;
+  Load basin;
+  int inCup = 0;
+  bool lost = false;
+
+  explicit Play(const BoardModel& model) : m(model) {
+    for (auto& ch : m.chambers) {
+      held.emplace_back(ch.size(), true);
+      doorOpen.emplace_back(ch.size(), false);
+      std::vector<Load> l;
+      for (auto& p : ch) {
+        Load x;
+        if (p.kind == PocketSpec::Kind::Balls) x = {p.colored + p.grey, p.colored > 0, false};
+        if (p.kind == PocketSpec::Kind::Bomb || p.kind == PocketSpec::Kind::Trap) x.bomb = true;
+        if (p.kind == PocketSpec::Kind::Balloon) x.colored = p.balloonColored;  // balls on it take its colour
+        l.push_back(x);
+      }
+      load.push_back(l);
+    }
+    basinHeld = m.basin;
+    basin = {m.basinBalls, m.basinBalls > 0, false};
+  }
+  [[nodiscard]] bool won() const { return !lost && inCup >= m.balls; }
+
+  void ToCup(const Load& g) {
+    if (g.bomb || (g.balls > 0 && !g.colored)) lost = true;
+    inCup += g.balls;
+  }
+  void Below(int c, int p, const Load& g) {
+    if (g.empty()) return;
+    const auto& ps = m.chambers[static_cast<std::size_t>(c)];
+    for (int q = p + 1; q < static_cast<int>(ps.size()); ++q) {
+      if (!held[c][q]) continue;
+      auto& target = load[c][q];
+      switch (ps[q].kind) {
+        case PocketSpec::Kind::Bomb:
+        case PocketSpec::Kind::Trap:
+          // Onto a bomb, or onto its empty floor that leads out through the open door.
+          lost = true;
+          return;
+        case PocketSpec::Kind::Balloon:
+          if (g.bomb) lost = true;
+          target.balls += g.balls;
+          target.colored = target.colored || g.colored;
+          return;
+        case PocketSpec::Kind::Balls:
+          if (g.bomb) lost = true;
+          target.balls += g.balls;
+          target.colored = target.colored || g.colored;
+          return;
+      }
+    }
+    if (basinHeld) {
+      if (g.bomb) lost = true;
+      basin.balls += g.balls;
+      basin.colored = basin.colored || g.colored;
+      return;
+    }
+    ToCup(g);
+  }
+  void Pull(int pin) {
+    const auto& r = m.pins[static_cast<std::size_t>(pin)];
+    switch (r.role) {
+      case BoardModel::Role::Golden: return;
+      case BoardModel::Role::Basin:
+        if (!basinHeld) return;
+        basinHeld = false;
+        ToCup(basin);
+        basin = {};
+        return;
+      case BoardModel::Role::Door:
+        if (doorOpen[r.chamber][r.pocket]) return;
+        doorOpen[r.chamber][r.pocket] = true;
+        if (held[r.chamber][r.pocket]) load[r.chamber][r.pocket].bomb = false;  // it rolls out
+        return;
+      case BoardModel::Role::Floor: {
+        if (!held[r.chamber][r.pocket]) return;
+        held[r.chamber][r.pocket] = false;
+        const auto& p = m.chambers[static_cast<std::size_t>(r.chamber)][static_cast<std::size_t>(r.pocket)];
+        Load g = load[r.chamber][r.pocket];
+        load[r.chamber][r.pocket] = {};
+        if (p.kind == PocketSpec::Kind::Balloon) {
+          // The balls resting on it fall after it; it bursts into balls of its own colour.
+          Load burst{p.balloonBalls, p.balloonColored, false};
+          Below(r.chamber, r.pocket, burst);
+          g.colored = g.colored && g.balls > 0;
+          if (g.balls > 0) Below(r.chamber, r.pocket, g);
+          return;
+        }
+        Below(r.chamber, r.pocket, g);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+bool ModelWins(const BoardModel& m, const std::vector<int>& order) {
+  Play play(m);
+  for (int p : order) {
+    if (play.won()) return true;
+    play.Pull(p);
+    if (play.lost) return false;
+  }
+  return play.won();
+}
+
+std::vector<int> PullablePins(const LevelData& l) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < l.pins.size(); ++i)
+    if (!l.pins[i].golden) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+namespace {
+
+bool IsTrap(const BoardModel& m, int pin) {
+  const auto& r = m.pins[static_cast<std::size_t>(pin)];
+  return r.role == BoardModel::Role::Floor &&
+         m.chambers[static_cast<std::size_t>(r.chamber)][static_cast<std::size_t>(r.pocket)].kind == PocketSpec::Kind::Trap;
+}
+
+// The order a player who goes chamber by chamber takes: doors first, then each chamber from the top
+// down, left to right, then the basin. The stored order departs from it only where it must.
+std::vector<int> ChamberOrder(const LevelData& l, const BoardModel& m) {
+  std::vector<int> pins = PullablePins(l);
+  auto rank = [&](int p) {
+    const auto& r = m.pins[static_cast<std::size_t>(p)];
+    if (r.role == BoardModel::Role::Door) return std::make_pair(0, -l.pins[static_cast<std::size_t>(p)].pos.y);
+    if (r.role == BoardModel::Role::Basin) return std::make_pair(100, 0.0f);
+    return std::make_pair(1 + r.chamber, -l.pins[static_cast<std::size_t>(p)].pos.y);
+  };
+  std::stable_sort(pins.begin(), pins.end(), [&](int a, int b) { return rank(a) < rank(b); });
+  return pins;
+}
+
+// Pulls needed between a pull that drops something onto a held pocket and that pocket's own pull, at
+// 0.4 s a pull, for what falls `fall` units to land first (it lets go within 0.15 s of the pull).
+int PullsToLand(float fall) {
+  const float seconds = 0.15f + std::sqrt(2.0f * std::max(0.0f, fall) / 9.81f);
+  return std::max(1, static_cast<int>(std::ceil((seconds - 0.1f) / 0.4f)));
+}
+
+// How short of time an order leaves what falls onto held pockets: for each pull that lets something
+// fall onto a pocket still held, the pulls until that pocket goes, less the pulls the fall needs.
+int Spacing(const BoardModel& m, const std::vector<int>& order) {
+  int worst = 100;
+  std::vector<std::vector<int>> pulledAt;
+  for (auto& ch : m.chambers) pulledAt.emplace_back(ch.size(), 1 << 20);
+  int basinAt = 1 << 20;
+  for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+    const auto& r = m.pins[static_cast<std::size_t>(order[k])];
+    if (r.role == BoardModel::Role::Floor) pulledAt[r.chamber][r.pocket] = k;
+    if (r.role == BoardModel::Role::Basin) basinAt = k;
+  }
+  for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+    const auto& r = m.pins[static_cast<std::size_t>(order[k])];
+    // A bomb sent out through its door takes a second to roll clear of its floor.
+    if (r.role == BoardModel::Role::Door && pulledAt[r.chamber][r.pocket] < (1 << 20))
+      worst = std::min(worst, pulledAt[r.chamber][r.pocket] - k - 3);
+    if (r.role != BoardModel::Role::Floor) continue;
+    const auto& ps = m.chambers[static_cast<std::size_t>(r.chamber)];
+    float fall = m.fall[r.chamber][r.pocket];
+    int q = r.pocket + 1;
+    for (; q < static_cast<int>(ps.size()) && pulledAt[r.chamber][q] < k; ++q) fall += 0.8f;  // through an emptied pocket
+    const int landsAt = q < static_cast<int>(ps.size()) ? pulledAt[r.chamber][q] : m.basin ? basinAt : 1 << 20;
+    if (landsAt >= (1 << 20)) continue;
+    worst = std::min(worst, landsAt - k - PullsToLand(fall));
+  }
+  return worst;
+}
+
+}  // namespace
+
+std::vector<int> SolveOrder(const LevelData& l, const BoardModel& m) {
+  // A trap never goes, nor the floor of a bomb that has gone out through its door with nothing over it.
+  std::vector<int> pins;
+  for (int p : ChamberOrder(l, m)) {
+    const auto& r = m.pins[static_cast<std::size_t>(p)];
+    const bool bareBombFloor = r.role == BoardModel::Role::Floor && r.pocket == 0 &&
+                               m.chambers[static_cast<std::size_t>(r.chamber)][0].kind == PocketSpec::Kind::Bomb;
+    if (!IsTrap(m, p) && !bareBombFloor) pins.push_back(p);
+  }
+  // Every winning order (a search in the chamber-by-chamber order, cut off when large), keeping the
+  // best spaced; on a tie the one nearest the chamber-by-chamber order.
+  std::vector<int> best, path;
+  int bestSpacing = -1000;
+  long visited = 0;
+  std::vector<bool> used(pins.size(), false);
+  std::function<void(const Play&)> search = [&](const Play& state) {
+    if (++visited > 30000) return;
+    if (path.size() == pins.size()) {
+      if (!state.won()) return;
+      const int s = Spacing(m, path);
+      if (s > bestSpacing) {
+        bestSpacing = s;
+        best = path;
+      }
+      return;
+    }
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+      if (used[i]) continue;
+      Play next = state;
+      next.Pull(pins[i]);
+      if (next.lost) continue;  // an order already lost goes no further
+      used[i] = true;
+      path.push_back(pins[i]);
+      search(next);
+      path.pop_back();
+      used[i] = false;
+      if (bestSpacing >= 1) return;  // spaced enough: keep the first found
+    }
+  };
+  search(Play(m));
+  return best;
+}
+
+double ModelShare(const LevelData& l, const BoardModel& m, int samples, unsigned seed) {
+  auto pins = PullablePins(l);
+  std::mt19937 rng(seed);
+  int wins = 0;
+  for (int k = 0; k < samples; ++k) {
+    std::shuffle(pins.begin(), pins.end(), rng);
+    wins += ModelWins(m, pins);
+  }
+  return static_cast<double>(wins) / samples;
 }
 
 const std::vector<std::pair<int, std::string>>& Ideas() {
@@ -291,17 +594,60 @@ const std::vector<std::pair<int, std::string>>& Ideas() {
       {11, "two chambers side by side"},
       {21, "hard levels against the clock"},
       {22, "a bomb sent out through a door in the wall"},
-      {31, "chambers pour into a funnel where their balls meet"},
+      {31, "chambers pour into a basin where their balls meet"},
+      {41, "a bomb with no way out: leave its pin alone"},
       {51, "balloons burst on spikes"},
-      {61, "deep chambers of three pockets"},
+      {61, "a bomb in the middle of a chamber: its floor goes before the pocket above"},
       {71, "a coloured balloon colours the grey balls that land on it"},
-      {86, "bombs on both sides"},
+      {81, "three chambers, the middle one low"},
+      {91, "a grey pocket at the bottom waits for colour from above"},
       {101, "grey balloons that need colour"},
-      {116, "uneven chambers"},
+      {116, "bombs on both sides"},
       {131, "tight clocks on the hard levels"},
-      {146, "everything at once, more pins"},
+      {146, "three chambers over a basin"},
+      {161, "everything at once, more pins"},
   };
   return ideas;
+}
+
+bool ShowsIdea(const LevelSpec& s, int index) {
+  const int level = index + 1;
+  int stretch = 1;
+  for (auto& [from, what] : Ideas())
+    if (level >= from) stretch = from;
+  auto any = [&](const std::function<bool(const ChamberSpec&, std::size_t)>& f) {
+    for (auto& c : s.chambers)
+      for (std::size_t k = 0; k < c.pockets.size(); ++k)
+        if (f(c, k)) return true;
+    return false;
+  };
+  using K = PocketSpec::Kind;
+  int doors = 0;
+  for (auto& c : s.chambers)
+    for (auto& p : c.pockets) doors += p.kind == K::Bomb;
+  switch (stretch) {
+    case 11: return s.chambers.size() >= 2;
+    case 21: case 131: return s.hard || s.breather;
+    case 22: return doors > 0;
+    case 31: return s.basin;
+    case 41: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Trap; });
+    case 51: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Balloon; });
+    case 61: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Bomb && k > 0; });
+    case 71:
+      return any([](auto& c, auto k) {
+        return k > 0 && c.pockets[k].kind == K::Balloon && c.pockets[k].balloonColored && c.pockets[k - 1].kind == K::Balls &&
+               c.pockets[k - 1].colored == 0;
+      });
+    case 81: return s.chambers.size() == 3;
+    case 91:
+      return any([](auto& c, auto k) {
+        return k + 1 == c.pockets.size() && k > 0 && c.pockets[k].kind == K::Balls && c.pockets[k].colored == 0;
+      });
+    case 101: return any([](auto& c, auto k) { return c.pockets[k].kind == K::Balloon && !c.pockets[k].balloonColored; });
+    case 116: return doors >= 2;
+    case 146: return s.chambers.size() == 3 && s.basin;
+    default: return true;
+  }
 }
 
 bool IsBreather(int index) {
@@ -313,6 +659,7 @@ LevelSpec DrawSpec(int index, int attempt) {
   std::mt19937 rng(static_cast<unsigned>(index * 7919 + attempt * 104729 + 17));
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   const int level = index + 1;
   auto has = [&](int from) { return level >= from; };
   LevelSpec s;
@@ -322,118 +669,212 @@ LevelSpec DrawSpec(int index, int attempt) {
   s.pullLeft = chance(0.5);
   s.golden = level >= 7 && level % 9 == 7;
   s.puzzlePiece = level >= 5 && level % 12 == 5;
-  // Difficulty: pins to pull, rising with the level, with a short easy breather every tenth level.
-  // Level 21, the first against the clock, is an easy one: two pockets and ten seconds.
-  const bool breather = IsBreather(index);
-  const int target = breather ? 2 : std::min(9, 2 + level / 20 + (pick(0, 3) == 0 ? 1 : 0));
-  int perPocket = 6 + std::min(level / 25, 6);  // most balls a pocket holds; fewer in deep chambers
-  auto balls = [&](int kind) {  // 0 coloured, 1 grey, 2 mixed
+  s.breather = IsBreather(index);
+  s.idea = "";
+  for (auto& [from, what] : Ideas())
+    if (level >= from) s.idea = what;
+  // The stretch's own idea: (first level, idea), the newest one reached.
+  int stretch = 1;
+  for (auto& [from, what] : Ideas())
+    if (level >= from) stretch = from;
+  const bool fresh = level - stretch < 15;  // the stretch that brings an idea shows it in most levels
+
+  auto balls = [&](int kind, int lo, int hi) {  // 0 coloured, 1 grey, 2 mixed
     PocketSpec p;
-    const int n = pick(std::min(4, perPocket), perPocket);
+    const int n = pick(lo, hi);
     p.colored = kind == 0 ? n : kind == 2 ? std::max(1, n / 2) : 0;
     p.grey = kind == 1 ? n : kind == 2 ? n - p.colored : 0;
     return p;
   };
-  auto balloon = [&](bool colored, int greys) {
+  auto balloon = [&](bool colored) {
     PocketSpec p;
     p.kind = PocketSpec::Kind::Balloon;
     p.balloonColored = colored;
     p.balloonBalls = pick(3, 6);
-    p.grey = greys;
     return p;
   };
+  auto bomb = [&](bool steep) {
+    PocketSpec p;
+    p.kind = PocketSpec::Kind::Bomb;
+    p.steep = steep;
+    return p;
+  };
+  auto trap = [&] {
+    PocketSpec p;
+    p.kind = PocketSpec::Kind::Trap;
+    return p;
+  };
+
+  auto widthFor = [](int perRow) { return kBall * static_cast<float>(perRow) + 0.1f; };
   if (level <= 3) {
+    // The tutorials keep their shapes: one pocket; colour over grey; grey, colour, grey.
     s.tutorial = true;
     s.idea = level == 1 ? "pull the pin" : "grey balls take colour from coloured ones";
     ChamberSpec c;
-    if (level == 1) c.pockets = {balls(0)};
-    if (level == 2) c.pockets = {balls(0), balls(1)};
-    if (level == 3) c.pockets = {balls(1), balls(0), balls(1)};
+    if (level == 1) c.pockets = {balls(0, 6, 6)};
+    if (level == 2) c.pockets = {balls(0, 8, 10), balls(1, 6, 6)};
+    if (level == 3) c.pockets = {balls(1, 6, 8), balls(0, 8, 10), balls(1, 6, 8)};
+    c.width = widthFor(6);
+    c.drop = 0.3f;
     s.chambers = {c};
     return s;
   }
-  // The layout: what the level has reached, drawn with a lean toward the newest idea; a lone chamber
-  // holds no more than four pockets, the collector's chambers two each.
-  const int deep = has(61) ? 3 : 2;
-  std::vector<LevelSpec::Layout> layouts;
-  if (target <= 2 + (has(61) ? 2 : 1)) layouts.push_back(LevelSpec::Layout::Column);
+
+  // Difficulty: pins to pull rising with the level; breathers are short and easy.
+  const int pins = s.breather ? 2 + (level > 100) : std::min(10, 2 + level / 24 + pick(0, 1));
+  // Layout.
+  std::vector<LevelSpec::Layout> layouts{LevelSpec::Layout::Column};
   if (has(11)) layouts.insert(layouts.end(), 2, LevelSpec::Layout::Twin);
-  if (has(31) && target <= 7) layouts.insert(layouts.end(), level < 50 ? 3 : 2, LevelSpec::Layout::Collector);
-  if (layouts.empty()) layouts.push_back(LevelSpec::Layout::Column);
-  s.layout = breather ? LevelSpec::Layout::Column : layouts[static_cast<std::size_t>(pick(0, static_cast<int>(layouts.size()) - 1))];
-  const bool collector = s.layout == LevelSpec::Layout::Collector;
-  const int chambers = s.layout == LevelSpec::Layout::Column ? 1 : 2;
-  s.split = 0;
-  if (has(116) && chambers == 2) s.split = std::array<float, 5>{-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}[pick(0, 4)];
+  if (has(31)) layouts.push_back(LevelSpec::Layout::Collector);
+  if (has(81)) layouts.insert(layouts.end(), 2, LevelSpec::Layout::Tiers);
+  s.layout = layouts[static_cast<std::size_t>(pick(0, static_cast<int>(layouts.size()) - 1))];
+  if (fresh && stretch == 11) s.layout = LevelSpec::Layout::Twin;
+  if (fresh && stretch == 31) s.layout = LevelSpec::Layout::Collector;
+  if (fresh && (stretch == 81 || stretch == 146)) s.layout = LevelSpec::Layout::Tiers;
+  if (s.breather) s.layout = chance(0.5) ? LevelSpec::Layout::Column : LevelSpec::Layout::Twin;
+  if (level == 21) s.layout = LevelSpec::Layout::Column;
+  if (pins >= 6 && s.layout == LevelSpec::Layout::Column) s.layout = LevelSpec::Layout::Twin;
+  const int chambers = s.layout == LevelSpec::Layout::Column ? 1 : s.layout == LevelSpec::Layout::Tiers ? 3 : 2;
+  s.basin = s.layout == LevelSpec::Layout::Collector || (s.layout == LevelSpec::Layout::Tiers && has(146) && chance(fresh && stretch == 146 ? 1.0 : 0.4));
+  s.basinBalls = pick(9, 11);
   s.chambers.resize(static_cast<std::size_t>(chambers));
-  const int maxPockets = chambers == 1 ? (has(61) ? 4 : 3) : chambers * (collector ? 2 : deep);
-  // Bombs ride at the top of a side chamber, with a door in that chamber's wall.
-  int bombs = 0;
-  if (has(22) && chambers == 2 && !breather && chance(0.45)) bombs = has(86) && chance(0.4) ? 2 : 1;
-  const int pockets = std::clamp(target - bombs - (collector ? 1 : 0), chambers, maxPockets);
-  if (pockets > 2 * chambers) perPocket = std::min(perPocket, 7);
-  for (int b = 0; b < bombs; ++b) {
-    PocketSpec p;
-    p.kind = PocketSpec::Kind::Bomb;
-    const int c = bombs == 2 ? b : pick(0, 1);
-    if (!s.chambers[static_cast<std::size_t>(c)].pockets.empty()) continue;
-    s.chambers[static_cast<std::size_t>(c)].pockets.push_back(p);
+  // Each chamber's row of balls: how many lie side by side, which sets its width.
+  std::vector<int> per(static_cast<std::size_t>(chambers));
+  for (int c = 0; c < chambers; ++c) {
+    const int most = chambers == 1 ? 9 : chambers == 2 ? 8 : 5;
+    per[static_cast<std::size_t>(c)] = pick(4, most);
   }
-  for (int k = 0; k < pockets; ++k) {
-    int c = k % chambers;
-    auto& ch = s.chambers[static_cast<std::size_t>(c)].pockets;
-    const int roll = pick(0, 99);
-    const bool balloonHere = std::any_of(ch.begin(), ch.end(), [](auto& p) { return p.kind == PocketSpec::Kind::Balloon; });
-    // A balloon's cradle is tall: one to a chamber, and none over a collector.
-    if (has(51) && roll < 22 && !balloonHere && !collector) {
-      const bool colored = !has(101) || chance(0.6);
-      // From level 66 grey balls may wait over a coloured balloon, which colours them as they land.
-      if (has(71) && colored && chance(0.5)) ch.push_back(balls(1));
-      ch.push_back(balloon(colored, 0));
-    } else {
-      // Past level 40 more and more pockets are all grey: a grey pocket must meet colour above or below
-      // it before either falls, which is what makes the order matter (coloured and mixed pockets colour
-      // themselves and go in any order).
-      const double on = std::min(1.0, (level - 41) / 220.0);
-      const double coloured = 1.0 / 3.0 - on * 0.2, grey = 1.0 / 3.0 + on * 0.4;
-      const double roll = std::uniform_real_distribution<double>(0, 1)(rng);
-      const int kind = level < 3 ? 0 : level <= 40 ? pick(0, 2) : roll < coloured ? 0 : roll < coloured + grey ? 1 : 2;
-      ch.push_back(balls(kind));
+  if (chambers == 2 && has(116) && fresh && stretch == 116) per = {chance(0.5) ? 4 : 8, chance(0.5) ? 8 : 4};
+  auto& chs = s.chambers;
+  for (auto& c : chs) {
+    c.drop = real(0.0f, has(41) ? 1.0f : 0.5f);
+    c.shift = real(-1.2f, 1.2f);
+  }
+
+  // The things in play, each with the stretch that brings it.
+  const bool bombs = has(22) && !s.breather;
+  const bool balloons = has(51) && !s.breather;
+  const bool traps = has(41) && !s.breather;
+  int budget = pins - (s.basin ? 1 : 0);
+  const int maxPockets = chambers == 1 || (chambers == 2 && has(101)) ? 4 : 3;
+  std::vector<int> room(static_cast<std::size_t>(chambers), maxPockets);
+  if (chambers == 3) room[1] = 2;
+  if (chambers == 3 && !s.breather) ++budget;
+  auto side = [&] { return chambers == 1 ? 0 : chance(0.5) ? 0 : chambers - 1; };
+  auto put = [&](int c, PocketSpec p, bool atTop) {
+    auto& ps = chs[static_cast<std::size_t>(c)].pockets;
+    if (atTop) ps.insert(ps.begin(), p);
+    else ps.push_back(p);
+    --room[static_cast<std::size_t>(c)];
+  };
+  auto fill = [&](int c, int kind) {  // a pocket of one or two rows
+    const int k = per[static_cast<std::size_t>(c)];
+    return balls(kind, k, std::min(2 * k - 1, k + 4));
+  };
+  // Seed the stretch's idea first, so it shows in most of its levels.
+  if (bombs && (fresh ? stretch == 22 || stretch == 61 || stretch == 116 : chance(has(61) ? 0.45 : 0.35))) {
+    const int c = side();
+    const bool middle = has(61) && chance(fresh && stretch == 61 ? 1.0 : 0.5);
+    if (middle) {
+      // A pocket over the bomb: it may drop only once the bomb has gone and its floor with it.
+      put(c, fill(c, chance(0.5) ? 0 : 1), false);
+      --budget;
+    }
+    put(c, bomb(has(41) && chance(0.6)), false);
+    budget -= 2;
+    if (has(116) && chambers > 1 && chance(fresh && stretch == 116 ? 1.0 : 0.35)) {
+      const int other = c == 0 ? chambers - 1 : 0;
+      put(other, bomb(chance(0.6)), true);
+      budget -= 2;
     }
   }
-  // Every chamber must end up coloured where its balls leave it, unless they meet in a collector that
-  // has colour from somewhere; a chamber left with only a bomb is filled.
-  auto colourIn = [](const std::vector<PocketSpec>& ps) {
-    for (auto& p : ps)
-      if (p.colored > 0 || (p.kind == PocketSpec::Kind::Balloon && p.balloonColored)) return true;
-    return false;
-  };
-  bool any = false;
-  for (auto& ch : s.chambers) {
-    if (ch.pockets.empty() || ch.pockets.back().kind == PocketSpec::Kind::Bomb) ch.pockets.push_back(balls(0));
-    if (s.layout != LevelSpec::Layout::Collector && !colourIn(ch.pockets)) ch.pockets.back() = balls(chance(0.5) ? 0 : 2);
-    any |= colourIn(ch.pockets);
+  if (traps && (fresh && stretch == 41 ? true : chance(0.6))) {
+    // A trap stands at the top of a chamber that has nothing but balls.
+    for (int tries = 0; tries < 6; ++tries) {
+      const int c = pick(0, chambers - 1);
+      auto& ps = chs[static_cast<std::size_t>(c)].pockets;
+      if (!ps.empty() || room[static_cast<std::size_t>(c)] < 2) continue;
+      put(c, trap(), true);
+      break;
+    }
   }
-  if (!any) s.chambers.back().pockets.back() = balls(0);
-  // No more balls than the cup takes with room to spare.
-  auto total = [&] {
-    int n = 0;
-    for (auto& ch : s.chambers)
-      for (auto& p : ch.pockets) n += BallsOf(p);
-    return n;
-  };
-  while (total() > 36)
-    for (auto& ch : s.chambers)
-      for (auto& p : ch.pockets) {
-        if (p.colored > 1) --p.colored;
-        if (p.grey > 0) --p.grey;
+  // Balls and balloons fill each chamber's stack.
+  const double greyShare = level <= 10 ? 0.4 : std::min(0.65, 0.4 + (level - 10) / 400.0);
+  int balloonsLeft = balloons ? (fresh && (stretch == 51 || stretch == 71 || stretch == 101) ? 1 : chance(0.3) ? 1 : 0) : 0;
+  // A balloon takes a pocket's room but is one pull: a level with one gets a pocket more.
+  if (balloonsLeft > 0 && chambers < 3) {
+    ++budget;
+    // A balloon's chamber is wide: the balloon's spike needs room beside it.
+    const int c = pick(0, chambers - 1);
+    auto& ps = chs[static_cast<std::size_t>(c)].pockets;
+    if (std::none_of(ps.begin(), ps.end(), [](auto& p) { return p.kind != PocketSpec::Kind::Balls; }) && room[static_cast<std::size_t>(c)] >= 2) {
+      per[static_cast<std::size_t>(c)] = 9;
+      if (chambers == 2) per[static_cast<std::size_t>(1 - c)] = std::min(per[static_cast<std::size_t>(1 - c)], 8);
+      const bool colored = !has(101) || chance(fresh && stretch == 101 ? 0.2 : 0.6);
+      // Over a coloured balloon, grey balls wait to land on it; under a grey one, colour waits for its
+      // balls.
+      if (colored && has(71)) {
+        put(c, fill(c, 1), false);
+        --budget;
       }
-  s.idea = "";
-  for (auto& [from, what] : Ideas())
-    if (level >= from) s.idea = what;
-  if (has(21) && level % 5 == 1 && (level == 21 || !breather)) {
+      put(c, balloon(colored), false);
+      --budget;
+      if (!colored && room[static_cast<std::size_t>(c)] >= 1) {
+        put(c, fill(c, 0), false);
+        --budget;
+      }
+    }
+  }
+  int guard = 0;
+  while (budget > 0 && guard++ < 40) {
+    const int c = pick(0, chambers - 1);
+    if (room[static_cast<std::size_t>(c)] <= 0) {
+      if (std::all_of(room.begin(), room.end(), [](int r) { return r <= 0; })) break;
+      continue;
+    }
+    const double roll = std::uniform_real_distribution<double>(0, 1)(rng);
+    int kind = roll < greyShare ? 1 : roll < greyShare + 0.3 ? 0 : 2;
+    auto& ps = chs[static_cast<std::size_t>(c)].pockets;
+    // The stretch of the grey pocket at the bottom: the last pocket of a chamber is grey.
+    if (fresh && stretch == 91 && !ps.empty() && room[static_cast<std::size_t>(c)] == 1) kind = 1;
+    // Balls go under a bomb with a door or a trap, over the bottom pocket otherwise, so the idea seeded
+    // above keeps its place.
+    PocketSpec p = fill(c, kind);
+    if (!ps.empty() && ps.back().kind == PocketSpec::Kind::Balloon && ps.size() >= 2 && chance(0.5)) {
+      ps.insert(ps.begin(), p);
+      --room[static_cast<std::size_t>(c)];
+    } else {
+      put(c, p, false);
+    }
+    --budget;
+  }
+  for (int c = 0; c < chambers; ++c) chs[static_cast<std::size_t>(c)].width = widthFor(per[static_cast<std::size_t>(c)]);
+  // Every chamber holds balls; no more balls than the cup takes with room to spare.
+  for (int c = 0; c < chambers; ++c) {
+    auto& ps = chs[static_cast<std::size_t>(c)].pockets;
+    if (std::none_of(ps.begin(), ps.end(), [](auto& p) { return p.kind == PocketSpec::Kind::Balls || p.kind == PocketSpec::Kind::Balloon; }) ||
+        ps.back().kind == PocketSpec::Kind::Bomb)
+      ps.push_back(fill(c, 0));
+  }
+  auto total = [&] {
+    int t = s.basin ? s.basinBalls : 0;
+    for (auto& ch : chs)
+      for (auto& p : ch.pockets) t += BallsOf(p);
+    return t;
+  };
+  // Pockets keep a full row: trim the second rows first.
+  for (int c = 0; c < chambers && total() > 46; ++c)
+    for (auto& p : chs[static_cast<std::size_t>(c)].pockets)
+      while (p.kind == PocketSpec::Kind::Balls && BallsOf(p) > per[static_cast<std::size_t>(c)] && total() > 46) {
+        if (p.grey > p.colored && p.grey > 0) --p.grey;
+        else if (p.colored > 1) --p.colored;
+        else --p.grey;
+      }
+  // Hard levels every fifth level, and every other one in the stretch of tight clocks.
+  if (has(21) && (level % 5 == 1 || (level >= 131 && level < 146 && level % 2 == 1)) && (level == 21 || !s.breather)) {
     s.hard = true;
-    s.timeSlack = has(131) ? 5.5f : 7.0f;
+    // Level 21, the first against the clock, is a short breather with ten seconds to it.
+    s.timeSlack = level == 21 ? 1.0f : has(131) ? 4.0f : 7.0f;
   }
   return s;
 }

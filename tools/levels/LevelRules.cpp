@@ -239,7 +239,12 @@ unsigned OrderSeed(int index) { return static_cast<unsigned>(index) * 7919u + 10
 std::string LayoutKind(const LevelData& level) {
   const auto dividers = Dividers(level);
   const bool collector = std::any_of(level.pins.begin(), level.pins.end(), [&](auto& p) { return UnderChambers(p, dividers); });
-  const std::size_t chambers = dividers.size() + 1;
+  // A chamber is a space between upright walls that holds a pin of its own (a narrow chute beside it is none).
+  std::set<std::size_t> holding;
+  for (auto& p : level.pins)
+    if (!p.exit && !p.golden && !UnderChambers(p, dividers))
+      holding.insert(static_cast<std::size_t>(std::count_if(dividers.begin(), dividers.end(), [&](auto& d) { return d.x < p.pos.x; })));
+  const std::size_t chambers = std::max<std::size_t>(1, holding.size());
   return std::to_string(chambers) + (chambers == 1 ? " chamber" : " chambers") + (collector ? " over a collector" : "");
 }
 

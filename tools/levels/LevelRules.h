@@ -93,8 +93,8 @@ unsigned OrderSeed(int index);
 
 /// Pins whose ends lie closer than this (world units) count as the same pin.
 inline constexpr float kNearPin = 0.2f;
-/// The layout's kind as the file shows it: chambers side by side, and whether they pour into a
-/// collecting pocket ("2 chambers over a collector").
+/// The layout's kind as the file shows it: chambers side by side (spaces between upright walls that hold
+/// pins), and whether they pour into a collecting pocket ("2 chambers over a collector").
 std::string LayoutKind(const LevelData& level);
 /// Two boards alike: the same layout kind and pin count, and every pin of one within kNearPin of its own
 /// pin of the other (both ends of the stick), as they stand or mirrored left to right.

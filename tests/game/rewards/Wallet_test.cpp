@@ -375,6 +375,19 @@ TEST_F(WalletTest, HistoryListsNewestFirstWithStatusesByAgeAndTheirDetails) {
   byId[1]->openHistory();
   EXPECT_FALSE(wallet.noteTxt->activeSelf());
   EXPECT_EQ(w.Events("History_Open").size(), 3u);
+
+  // The same panel is the maintenance message: a failed send's detail seen just before must not show in it.
+  byId[0]->openHistory();
+  wallet.CloseHistoryScreen();
+  GlobalValues_Ovaro::SetCoins(25001);
+  wallet.DepositWithdraw("Deposit_Coin");
+  EXPECT_EQ(wallet.descriptionTxt->text, "Deposits and withdrawals are under maintenance. Please check back later.");
+  EXPECT_FALSE(wallet.detailRows->activeSelf());
+  EXPECT_FALSE(wallet.noteTxt->activeSelf());
+  wallet.CloseHistoryScreen();
+  byId[0]->openHistory();
+  EXPECT_TRUE(wallet.detailRows->activeSelf());
+  EXPECT_EQ(wallet.statusTxt->text, "Failed");
 }
 
 TEST_F(WalletTest, AFailedSendShownAsFailedIsRefundedOnceAcrossSceneLoads) {

@@ -39,18 +39,19 @@ std::string Jobs() {
 // Every shipped level is won by its solution at its exact times, its build is sound (room in the cup,
 // an entry that counts resting balls, no gap in the walls but its doors, a spike under every balloon),
 // and the orders it is tried in all end, won or lost. The stored order is played at every pace a person
-// plays at, the fixed rules and the boards alike are checked too; the levels made before those checks
-// are only reported on for them until the set is made again. Each level is played in a child process;
-// the levels come in four parts so that the parts run beside the rest of the suite.
+// plays at, the fixed rules, the boards alike and balls left resting out of a pocket are checked too.
+// Each level is played in a child process; the levels come in four parts so that the parts run beside
+// the rest of the suite.
 class LevelVerifyPart : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelVerifyPart, EveryShippedLevelIsWonByItsSolutionAndEveryOrderEnds) {
   const int first = GetParam() * 65 + 1, last = first + 64;
-  auto run = Levels("verify --jobs " + Jobs() + " --report-only paces,rules,duplicates,jams --only " + std::to_string(first) +
+  auto run = Levels("verify --jobs " + Jobs() + " --only " + std::to_string(first) +
                     "-" + std::to_string(last));
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("65 levels, 0 lost by their solution, 0 unsound, "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(" 0 orders unended, "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" 0 lost at a person's pace, 0 orders unended, "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" 0 near-duplicates, 0 rules winning over a third"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelVerifyPart, ::testing::Values(0, 1, 2, 3));
