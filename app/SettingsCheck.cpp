@@ -1,5 +1,7 @@
 #include "app/SettingsCheck.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <functional>
 #include <initializer_list>

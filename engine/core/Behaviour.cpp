@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 
 Behaviour::Behaviour() { behaviour_ = this; }
 Behaviour::~Behaviour() = default;
@@ -46,7 +47,7 @@ Task InvokeTask(std::function<void()> fn, double delay) {
 Task InvokeRepeatingTask(std::function<void()> fn, double first, double every) {
   co_await Wait(first);
   for (;;) {
-    Engine::Guard("invoke", fn);
+    LogAndGoOn("engine: InvokeRepeating", fn);
     co_await Wait(every);
   }
 }

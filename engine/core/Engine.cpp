@@ -8,13 +8,6 @@
 
 namespace {
 Engine* g_engine = nullptr;
-
-// Like Guard, without a std::function on the per-frame path: a module's failure is logged and the frame
-// goes on, as for any callback.
-template <class F>
-void GuardModule(std::string_view what, F&& f) {
-  LogAndGoOn(what, f);
-}
 }
 
 Engine::Engine() : previous_(g_engine) {
@@ -39,8 +32,6 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() noexcept { return g_engine != nullptr; }
-
-void Engine::Guard(const char* what, const std::function<void()>& fn) { LogAndGoOn(what, fn); }
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
   systemIndex_[type] = system.get();
@@ -95,11 +86,11 @@ void Engine::Activate(Behaviour* b) {
   Ref<Behaviour> ref(b);
   if (!b->awoken) {
     b->awoken = true;
-    Guard("Awake", [&] { b->Awake(); });
+    LogAndGoOn("engine: Awake", [&] { b->Awake(); });
   }
   if (ref && b->enabled() && !b->enabledCalled && b->gameObject()->activeInHierarchy()) {
     b->enabledCalled = true;
-    Guard("OnEnable", [&] { b->OnEnable(); });
+    LogAndGoOn("engine: OnEnable", [&] { b->OnEnable(); });
   }
   // Only an enabled behaviour on an active object can start; one that is not yet comes here again
   // when it is shown or enabled.
@@ -123,7 +114,7 @@ void Engine::Deactivate(Behaviour* b) {
   if (b->enabledCalled) {
     b->enabledCalled = false;
     RefreshLive(b);
-    Guard("OnDisable", [&] { b->OnDisable(); });
+    LogAndGoOn("engine: OnDisable", [&] { b->OnDisable(); });
   }
   if (!b->gameObject()->activeInHierarchy()) scheduler_.StopOwner(b->id(), true);
 }
@@ -196,12 +187,12 @@ void Engine::DestroyComponentNow(Component* c) {
     if (b->enabledCalled) {
       b->enabledCalled = false;
       RefreshLive(b);
-      Guard("OnDisable", [&] { b->OnDisable(); });
+      LogAndGoOn("engine: OnDisable", [&] { b->OnDisable(); });
     }
-    if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
+    if (b->awoken) LogAndGoOn("engine: OnDestroy", [&] { b->OnDestroy(); });
     scheduler_.StopOwner(b->id());
   }
-  Guard("destroy", [&] { c->OnDetaching(); });
+  LogAndGoOn("engine: destroy", [&] { c->OnDetaching(); });
   go->RemoveComponent(c);
 }
 
@@ -236,16 +227,16 @@ void Engine::DestroyNow(GameObject* go) {
         if (b->enabledCalled) {
           b->enabledCalled = false;
           RefreshLive(b);
-          Guard("OnDisable", [&] { b->OnDisable(); });
+          LogAndGoOn("engine: OnDisable", [&] { b->OnDisable(); });
         }
       }
       for (auto* comp : comps) {
         if (auto* b = comp->AsBehaviour()) {
-          if (b->awoken) Guard("OnDestroy", [&] { b->OnDestroy(); });
+          if (b->awoken) LogAndGoOn("engine: OnDestroy", [&] { b->OnDestroy(); });
           scheduler_.StopOwner(b->id());
         }
       }
-      for (auto* comp : comps) Guard("destroy", [&] { comp->OnDetaching(); });
+      for (auto* comp : comps) LogAndGoOn("engine: destroy", [&] { comp->OnDetaching(); });
       done.insert(done.end(), comps.begin(), comps.end());
     }
   }
@@ -310,16 +301,16 @@ void Engine::DestroyRoots(bool keepPersistent) {
 }
 
 void Engine::DoSceneLoad(int buildIndex) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneUnloading", [&] { s->OnSceneUnloading(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: OnSceneUnloading", [&] { s->OnSceneUnloading(); });
   DestroyRoots(true);
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
   activeScene_ = buildIndex;
   fixedAccumulator_ = 0;
   {
     BuildScope scope(*this);
-    Guard("scene", [&] { scenes_.at(buildIndex).build(); });
+    LogAndGoOn("engine: scene", [&] { scenes_.at(buildIndex).build(); });
   }
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnSceneLoaded", [&] { s->OnSceneLoaded(buildIndex); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: OnSceneLoaded", [&] { s->OnSceneLoaded(buildIndex); });
   Log::Info("scene: loaded " + scenes_.at(buildIndex).name);
 }
 
@@ -394,7 +385,7 @@ void Engine::StartPending() {
     if (b && !b->started && b->awoken && b->isActiveAndEnabled()) {
       b->started = true;
       RefreshLive(b);
-      LogAndGoOn("Start", [&] { b->Start(); });
+      LogAndGoOn("engine: Start", [&] { b->Start(); });
     }
   }
   std::erase_if(unstarted_, [](const StartEntry& e) {
@@ -415,7 +406,7 @@ void Engine::Frame(float realDelta) {
   ++Time::frameCount;
 
   // 1. input, requests
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: EarlyFrame", [&] { s->EarlyFrame(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: EarlyFrame", [&] { s->EarlyFrame(); });
 
   // 2. physics in fixed steps of game time
   StartPending();
@@ -425,27 +416,27 @@ void Engine::Frame(float realDelta) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
-    ForEachBehaviour(Behaviour::kFixedUpdate, [](Behaviour* b) { LogAndGoOn("FixedUpdate", [&] { b->FixedUpdate(); }); });
-    for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
+    ForEachBehaviour(Behaviour::kFixedUpdate, [](Behaviour* b) { LogAndGoOn("engine: FixedUpdate", [&] { b->FixedUpdate(); }); });
+    for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: FixedStep", [&] { s->FixedStep(Time::fixedDeltaTime); });
     Time::inFixedStep = false;
     Time::deltaTime = frameDelta;
   }
 
   // 3. pointer
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: Pointer", [&] { s->Pointer(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: Pointer", [&] { s->Pointer(); });
 
   // 4. start, update
   StartPending();
-  ForEachBehaviour(Behaviour::kUpdate, [](Behaviour* b) { LogAndGoOn("Update", [&] { b->Update(); }); });
+  ForEachBehaviour(Behaviour::kUpdate, [](Behaviour* b) { LogAndGoOn("engine: Update", [&] { b->Update(); }); });
 
   // 5. tasks, then tweens
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: BeforeTasks", [&] { s->BeforeTasks(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: BeforeTasks", [&] { s->BeforeTasks(); });
   scheduler_.ResumeDue();
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: AfterTasks", [&] { s->AfterTasks(); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: AfterTasks", [&] { s->AfterTasks(); });
 
   // 6. late update, draw
-  ForEachBehaviour(Behaviour::kLateUpdate, [](Behaviour* b) { LogAndGoOn("LateUpdate", [&] { b->LateUpdate(); }); });
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: Render", [&] { s->Render(); });
+  ForEachBehaviour(Behaviour::kLateUpdate, [](Behaviour* b) { LogAndGoOn("engine: LateUpdate", [&] { b->LateUpdate(); }); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: Render", [&] { s->Render(); });
 
   // 7. end of frame
   EndOfFrame();
@@ -484,12 +475,12 @@ void Engine::RunFrames(int count, float frameDelta) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-  for (auto systems = SystemsSnapshot(); auto* s : *systems) GuardModule("engine: OnApplicationPause", [&] { s->OnApplicationPause(paused); });
-  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+  for (auto systems = SystemsSnapshot(); auto* s : *systems) LogAndGoOn("engine: OnApplicationPause", [&] { s->OnApplicationPause(paused); });
+  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { LogAndGoOn("engine: OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
-  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+  ForEachBehaviour(Behaviour::kEveryCallback, [&](Behaviour* b) { LogAndGoOn("engine: OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
 }
 
 void Engine::SetApplicationInBackground(bool background) {

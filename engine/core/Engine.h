@@ -1,4 +1,8 @@
 #pragma once
+// engine/core: the scene model (GameObject, Component, Behaviour, Transform, Camera, Scene loading),
+// the Engine and its modules, time, the seeded Random, the log, settings, Ref<T> and the error rule
+// (LogAndGoOn). Uses the standard library, glm, nlohmann/json and engine/tasks (the scheduler it owns).
+//
 // Engine: owns the scene objects, the task scheduler and the engine modules, and runs one frame:
 //
 //   1. EarlyFrame: pump input (window events or the automation script), poll web requests
@@ -136,9 +140,6 @@ class Engine {
   void RequestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
   [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
   [[nodiscard]] int exitCode() const noexcept { return exitCode_; }
-
-  /// Runs a callback with the engine's error rule: an exception is logged, never passed on.
-  static void Guard(const char* what, const std::function<void()>& fn);
 
   /// Live cameras in the order they were made (Camera::main reads it every frame).
   void AddCamera(Camera* c) { cameras_.push_back(c); }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 
 /// Runs `f()`; true when it returned, false (after one error line) when it threw anything at all.
+/// `what` starts with the module that runs the call, then names the call: "ui: onClick",
+/// "engine: Update", "push: message handler". Templated, so the per-frame paths build no std::function.
 template <class F>
 bool LogAndGoOn(std::string_view what, F&& f) {
   try {

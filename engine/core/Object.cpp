@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <cassert>
+
 Object::Object() {
   auto& r = registry_;
   if (r.slots.empty()) r.slots.push_back({});  // slot 0 stays empty
@@ -11,12 +13,14 @@ Object::Object() {
     index = static_cast<std::uint32_t>(r.slots.size());
     r.slots.push_back({});
   }
+  assert(!r.slots[index].object && "a free slot still names a live object");
   r.slots[index].object = this;
   id_ = {index, r.slots[index].generation};
 }
 
 Object::~Object() {
   auto& slot = registry_.slots[id_.index];
+  assert(slot.object == this && slot.generation == id_.generation && "an object's slot was taken while it lived");
   slot.object = nullptr;
   ++slot.generation;
   registry_.free.push_back(id_.index);

@@ -1,6 +1,7 @@
 #pragma once
 // Ref<T>: a weak handle to a scene object. `if (ref)` is "alive"; `ref->` on a destroyed object throws
-// MissingReference, which the engine logs like the engine it replaces. Safe to keep in tasks, tweens,
+// MissingReference, which the engine's error rule (LogAndGoOn) logs as an error that ends only the
+// callback or task that made the call. Safe to keep in tasks, tweens,
 // request callbacks and physics user data, where a raw pointer would dangle.
 #include <concepts>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/json/JsonFields.h"
 
@@ -77,6 +79,21 @@ nlohmann::json ReadSettingsFile(const std::string& path, bool& missing) {
 }
 }  // namespace
 
+Settings::Settings() : doc_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Settings::Settings(nlohmann::json defaults) : doc_(std::make_unique<nlohmann::json>(std::move(defaults))) {}
+Settings::Settings(const Settings& other) : doc_(std::make_unique<nlohmann::json>(*other.doc_)) {}
+// The source keeps a document (null, as a moved-from json is), so it stays safe to read.
+Settings::Settings(Settings&& other) : doc_(std::make_unique<nlohmann::json>(std::move(*other.doc_))) {}
+Settings& Settings::operator=(const Settings& other) {
+  if (this != &other) *doc_ = *other.doc_;
+  return *this;
+}
+Settings& Settings::operator=(Settings&& other) {
+  if (this != &other) *doc_ = std::move(*other.doc_);
+  return *this;
+}
+Settings::~Settings() = default;
+
 Settings Settings::LoadDefaults(const std::string& path) {
   bool missing = false;
   nlohmann::json doc = ReadSettingsFile(path, missing);
@@ -88,7 +105,7 @@ void Settings::MergeFile(const std::string& path) {
   bool missing = false;
   const nlohmann::json user = ReadSettingsFile(path, missing);
   if (missing) return;
-  MergeInto(doc_, user, "");
+  MergeInto(*doc_, user, "");
 }
 
 void Settings::MergeInto(nlohmann::json& target, const nlohmann::json& source, const std::string& prefix) {
@@ -111,7 +128,7 @@ void Settings::Set(const std::string& assignment) {
     throw SettingsError("settings: expected key=value, got \"" + assignment + "\"");
   std::string key = assignment.substr(0, eq);
   std::string text = assignment.substr(eq + 1);
-  const nlohmann::json* existing = Find(doc_, key);
+  const nlohmann::json* existing = Find(*doc_, key);
   if (!existing || existing->is_object()) throw SettingsError("settings: unknown key \"" + key + "\"");
   nlohmann::json value;
   if (existing->is_string()) {
@@ -126,7 +143,7 @@ void Settings::Set(const std::string& assignment) {
 
 void Settings::Set(const std::string& key, const nlohmann::json& value) {
   auto parts = SplitKey(key);
-  nlohmann::json* cur = &doc_;
+  nlohmann::json* cur = doc_.get();
   for (auto& p : parts) {
     if (!cur->is_object() || !cur->contains(p)) throw SettingsError("settings: unknown key \"" + key + "\"");
     cur = &(*cur)[p];
@@ -135,13 +152,19 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
   *cur = value;
 }
 
+void Settings::Set(const std::string& key, bool value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, int value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, double value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, const std::string& value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(const std::string& key, const char* value) { Set(key, nlohmann::json(value)); }
+
 const nlohmann::json& Settings::At(const std::string& key) const {
-  const nlohmann::json* j = Find(doc_, key);
+  const nlohmann::json* j = Find(*doc_, key);
   if (!j) throw SettingsError("settings: unknown key \"" + key + "\"");
   return *j;
 }
 
-bool Settings::Has(const std::string& key) const { return Find(doc_, key) != nullptr; }
+bool Settings::Has(const std::string& key) const { return Find(*doc_, key) != nullptr; }
 
 std::string Settings::GetString(const std::string& key) const {
   auto& j = At(key);
@@ -183,8 +206,8 @@ void RequireShape(const nlohmann::json& schema, const nlohmann::json& doc, const
 }  // namespace
 
 void Settings::RequireShapeOf(const Settings& schema) const {
-  if (!doc_.is_object()) throw SettingsError("settings: the settings must be a JSON object");
-  RequireShape(schema.doc_, doc_, "");
+  if (!doc_->is_object()) throw SettingsError("settings: the settings must be a JSON object");
+  RequireShape(*schema.doc_, *doc_, "");
 }
 
 Settings& Settings::Current() { return CurrentStorage(); }

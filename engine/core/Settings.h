@@ -2,8 +2,9 @@
 // Settings: every host, key, IV, identifier and address the game needs. settings.json at the repository
 // root is the schema and the defaults; a user file and --set overrides may only change keys it has, with
 // values of the same JSON type. Keys are dotted paths into the document ("net.caFile").
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,13 @@ class SettingsError : public std::runtime_error {
 
 class Settings {
  public:
-  Settings() = default;
-  explicit Settings(nlohmann::json defaults) : doc_(std::move(defaults)) {}
+  Settings();
+  explicit Settings(nlohmann::json defaults);
+  Settings(const Settings& other);
+  Settings(Settings&& other);
+  Settings& operator=(const Settings& other);
+  Settings& operator=(Settings&& other);
+  ~Settings();
 
   /// Reads the defaults document; throws SettingsError naming the file on a read or parse failure.
   static Settings LoadDefaults(const std::string& path);
@@ -26,6 +32,12 @@ class Settings {
   /// Applies "key=value"; the value is read as the JSON type the key already has.
   void Set(const std::string& assignment);
   void Set(const std::string& key, const nlohmann::json& value);
+  // The same for a plain value, so that a caller holding no JSON document needs no JSON header.
+  void Set(const std::string& key, bool value);
+  void Set(const std::string& key, int value);
+  void Set(const std::string& key, double value);
+  void Set(const std::string& key, const std::string& value);
+  void Set(const std::string& key, const char* value);
 
   std::string GetString(const std::string& key) const;
   int GetInt(const std::string& key) const;
@@ -33,7 +45,7 @@ class Settings {
   bool GetBool(const std::string& key) const;
   bool Has(const std::string& key) const;
   const nlohmann::json& At(const std::string& key) const;
-  const nlohmann::json& Document() const { return doc_; }
+  const nlohmann::json& Document() const { return *doc_; }
   /// Throws SettingsError naming the first key `schema` has that these settings lack or hold with
   /// another kind.
   void RequireShapeOf(const Settings& schema) const;
@@ -44,5 +56,7 @@ class Settings {
 
  private:
   void MergeInto(nlohmann::json& target, const nlohmann::json& source, const std::string& prefix);
-  nlohmann::json doc_ = nlohmann::json::object();
+  // Behind a pointer so that this header, read by most of the game, needs only json_fwd.hpp; a copy
+  // copies the document.
+  std::unique_ptr<nlohmann::json> doc_;
 };

@@ -1,25 +1,29 @@
 #include "engine/input/PointerRouter.h"
 
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
-PointerRouter::ColliderPicker& Picker() {
-  static PointerRouter::ColliderPicker picker;
-  return picker;
-}
-
 template <class F>
 void ForEachActiveBehaviour(GameObject* go, const char* what, F&& call) {
   Ref<GameObject> alive(go);
   for (auto* b : go->GetComponents<Behaviour>()) {
     if (!alive) return;
-    if (b->isActiveAndEnabled()) Engine::Guard(what, [&] { call(b); });
+    if (b->isActiveAndEnabled()) LogAndGoOn(what, [&] { call(b); });
   }
 }
 }  // namespace
 
-void PointerRouter::SetColliderPicker(ColliderPicker picker) { Picker() = std::move(picker); }
+void PointerRouter::SetColliderPicker(ColliderPicker picker) {
+  if (!Engine::HasCurrent()) return;
+  Engine& engine = Engine::Current();
+  if (picker) {
+    engine.GetSystem<PointerRouter>().picker_ = std::move(picker);
+  } else if (auto* router = engine.FindSystem<PointerRouter>()) {
+    router->picker_ = nullptr;
+  }
+}
 
 // The UI module is made here, not on first use in a frame phase, where adding a module would
 // disturb the engine's walk over its modules.
@@ -51,12 +55,12 @@ void PointerRouter::Pointer() {
 void PointerRouter::Press(glm::vec2 point) {
   uiPress_ = ui_->PointerDown(point);
   pressedObject_.reset();
-  if (uiPress_ || !Picker()) return;
+  if (uiPress_ || !picker_) return;
   GameObject* go = nullptr;
-  Engine::Guard("input: collider picker", [&] { go = Picker()(point); });
+  LogAndGoOn("input: collider picker", [&] { go = picker_(point); });
   if (!go) return;
   pressedObject_ = Ref<GameObject>(go);
-  ForEachActiveBehaviour(go, "OnMouseDown", [](Behaviour* b) { b->OnMouseDown(); });
+  ForEachActiveBehaviour(go, "input: OnMouseDown", [](Behaviour* b) { b->OnMouseDown(); });
 }
 
 void PointerRouter::Release(glm::vec2 point) {
@@ -67,7 +71,7 @@ void PointerRouter::Release(glm::vec2 point) {
   }
   GameObject* go = pressedObject_.get();
   pressedObject_.reset();
-  if (go) ForEachActiveBehaviour(go, "OnMouseUp", [](Behaviour* b) { b->OnMouseUp(); });
+  if (go) ForEachActiveBehaviour(go, "input: OnMouseUp", [](Behaviour* b) { b->OnMouseUp(); });
 }
 
 void PointerRouter::OnSceneUnloading() {

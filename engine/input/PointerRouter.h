@@ -16,6 +16,8 @@ class PointerRouter : public EngineSystem {
  public:
   /// The object whose collider is under a screen point, or nullptr (set by whoever owns physics).
   using ColliderPicker = std::function<GameObject*(glm::vec2 screenPoint)>;
+  /// Gives the running engine's router its picker (a router is made if there is none); nullptr clears it.
+  /// The picker is the router's own, so it goes with its engine and never reaches the next one.
   static void SetColliderPicker(ColliderPicker picker);
 
   PointerRouter();
@@ -35,5 +37,6 @@ class PointerRouter : public EngineSystem {
   void Release(glm::vec2 point);
   UiSystem* ui_ = nullptr;
   bool uiPress_ = false;
+  ColliderPicker picker_;
   Ref<GameObject> pressedObject_;
 };

@@ -1,9 +1,6 @@
 #include "engine/net/DownloadTexture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
+#include "engine/sdl/PictureDecoder.h"
 
 std::shared_ptr<WebRequest> DownloadTexture::Get(std::string url) { return WebRequest::Get(std::move(url)); }
 
@@ -13,25 +10,4 @@ Result<DecodedPicture> DownloadTexture::GetContent(const WebRequest& request) {
   return Decode(request.data());
 }
 
-Result<DecodedPicture> DownloadTexture::Decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return Result<DecodedPicture>::Fail("net: empty picture");
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return Result<DecodedPicture>::Fail(std::string("net: ") + SDL_GetError());
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return Result<DecodedPicture>::Fail(std::string("net: not a picture: ") + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return Result<DecodedPicture>::Fail(std::string("net: picture conversion failed: ") + SDL_GetError());
-
-  DecodedPicture t;
-  t.width = rgba->w;
-  t.height = rgba->h;
-  t.rgba.resize(static_cast<std::size_t>(t.width) * t.height * 4);
-  SDL_LockSurface(rgba);
-  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-  const std::size_t row = static_cast<std::size_t>(t.width) * 4;
-  for (int y = 0; y < t.height; ++y) std::memcpy(t.rgba.data() + y * row, src + y * rgba->pitch, row);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return Result<DecodedPicture>::Ok(std::move(t));
-}
+Result<DecodedPicture> DownloadTexture::Decode(std::span<const std::uint8_t> bytes) { return DecodePicture(bytes); }

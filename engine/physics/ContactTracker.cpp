@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
@@ -11,13 +12,9 @@
 
 namespace {
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
+  // Serials are unique and the pair ordered, so each pair has one key.
+  assert(a->serial() < b->serial() && "a contact pair out of order or two colliders with one serial");
   return (std::uint64_t{a->serial()} << 32) | b->serial();
-}
-
-// Handlers run under the engine's error rule without a std::function per call.
-template <class F>
-void Call(const char* what, F&& f) {
-  LogAndGoOn(what, f);
 }
 
 }  // namespace
@@ -128,9 +125,9 @@ void ContactTracker::SendTrigger(const Pair& p, bool enter) {
     for (Behaviour* r : receivers) {
       if (!r->HasOwn(enter ? Behaviour::kTriggerEnter : Behaviour::kTriggerExit)) continue;
       if (enter)
-        Call("OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
+        LogAndGoOn("physics: OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
       else
-        Call("OnTriggerExit", [&] { r->OnTriggerExit(other); });
+        LogAndGoOn("physics: OnTriggerExit", [&] { r->OnTriggerExit(other); });
       if (!Live(p)) return;
     }
   }
@@ -178,9 +175,9 @@ bool ContactTracker::SendContactSide(const Pair& p, bool sideA, bool enter) {
   for (Behaviour* r : *list) {
     if (!r->HasOwn(callback)) continue;
     if (enter)
-      Call("OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
+      LogAndGoOn("physics: OnCollisionEnter", [&] { r->OnCollisionEnter(c); });
     else
-      Call("OnCollisionStay", [&] { r->OnCollisionStay(c); });
+      LogAndGoOn("physics: OnCollisionStay", [&] { r->OnCollisionStay(c); });
     if (!Live(p)) return false;
   }
   return true;

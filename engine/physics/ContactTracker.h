@@ -2,8 +2,8 @@
 // ContactTracker: turns Bullet's contact manifolds after a step into per-collider-pair events. A pair is
 // touching when a manifold point is within kContactOffset; compared with the previous step that gives
 // trigger enter/exit and contact enter/stay. Events go to every behaviour on the collider's object and,
-// for a compound child, on its Rigidbody's object too (disabled behaviours included, as in the engine
-// we replace). A collider that leaves the world (destroyed, deactivated, disabled) sends no exit, and
+// for a compound child, on its Rigidbody's object too (disabled behaviours included: a disabled script
+// still hears its collisions, as the game's scripts expect). A collider that leaves the world (destroyed, deactivated, disabled) sends no exit, and
 // nothing is delivered to or about an object destroyed or hidden earlier in the same delivery.
 #include <btBulletDynamicsCommon.h>
 

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/physics/Collider.h"
@@ -173,6 +174,7 @@ struct PhysicsWorld::Impl {
   }
 
   void AddToWorld(PhysicsBody& b) {
+    assert(!b.inWorld && "a body was added to the world twice");
     int group = GroupOf(b);
     // A body without colliders still falls, but meets nothing.
     if (b.colliders.empty())
@@ -221,7 +223,8 @@ struct PhysicsWorld::Impl {
     }
     b->colliders.clear();
     if (b->rigidbody && b->rigidbody->body_ == b) b->rigidbody->body_ = nullptr;
-    std::erase_if(bodies, [b](const auto& p) { return p.get() == b; });
+    [[maybe_unused]] const auto erased = std::erase_if(bodies, [b](const auto& p) { return p.get() == b; });
+    assert(erased == 1 && "a body destroyed that the world does not own");
   }
 
   void MarkColliderDirty(Collider* c) {
@@ -420,6 +423,7 @@ struct PhysicsWorld::Impl {
   }
 
   void AttachCollider(Collider* c) {
+    assert(!c->body_ && "a collider attached while still on a body");
     Rigidbody* rb = c->GetComponentInParent<Rigidbody>();
     if (rb && !rb->body_) rb = nullptr;
     PhysicsBody* b = nullptr;
@@ -431,6 +435,9 @@ struct PhysicsWorld::Impl {
       auto pos = std::upper_bound(b->colliders.begin(), b->colliders.end(), c,
                                   [](const Collider* x, const Collider* y) { return x->serial() < y->serial(); });
       b->colliders.insert(pos, c);
+      // A compound's children are in creation order: contacts name them by that index.
+      assert(std::is_sorted(b->colliders.begin(), b->colliders.end(),
+                            [](const Collider* x, const Collider* y) { return x->serial() < y->serial(); }));
     } else {
       b = NewBody(PhysicsBody::Kind::Static, nullptr, c->transform());
       b->colliders.push_back(c);

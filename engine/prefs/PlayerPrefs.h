@@ -1,4 +1,7 @@
 #pragma once
+// engine/prefs: the preference store over SQLite (the only folder that includes it). Uses engine/core and
+// engine/crypto.
+//
 // PlayerPrefs: the game's key-value preference store (whole numbers, decimals, texts) in one SQLite
 // file, prefs.sqlite in the data folder. Every write is committed before the call returns, so a
 // process killed at any moment keeps every write that had returned; writes that must stand or fall

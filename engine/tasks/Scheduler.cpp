@@ -1,6 +1,7 @@
 #include "engine/tasks/Scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -77,7 +78,7 @@ void Scheduler::ResumeDue() {
     if (p.ctx->cancelled) continue;
     bool due = false;
     // A wait condition that throws, whatever it throws, ends its task and nothing else.
-    if (!LogAndGoOn("task", [&] { due = Due(p); })) {
+    if (!LogAndGoOn("tasks: task", [&] { due = Due(p); })) {
       Cancel(p.ctx);
       continue;
     }
@@ -95,6 +96,9 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_handle<> h) {
+  // Only a suspended frame may be resumed: a running one would be re-entered, a finished one is UB.
+  assert(!ctx->running && "a task was resumed from inside itself");
+  assert(h && !h.done() && "a finished task was resumed");
   ctx->running = true;
   h.resume();
   ctx->running = false;
@@ -107,7 +111,7 @@ void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_h
 
 void Scheduler::Finish(const std::shared_ptr<TaskContext>& ctx) {
   auto& promise = ctx->root.handle().promise();
-  if (promise.exception) LogAndGoOn("task", [&] { std::rethrow_exception(promise.exception); });
+  if (promise.exception) LogAndGoOn("tasks: task", [&] { std::rethrow_exception(promise.exception); });
   live_.erase(ctx->id);
 }
 

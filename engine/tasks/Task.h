@@ -1,4 +1,6 @@
 #pragma once
+// engine/tasks: coroutine tasks, their waits and the scheduler that resumes them. Uses engine/core only.
+//
 // Task: a C++20 coroutine the engine resumes on later frames, standing in for the engine's timed tasks.
 //
 //   Task Blink() { co_await Wait(0.5f); ... }          // game time: stands still at time scale 0

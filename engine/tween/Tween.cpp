@@ -17,7 +17,7 @@ constexpr double kEpsilon = 1e-6;
 // like one whose target was destroyed. Anything else is a fault worth a log line.
 bool RunDriver(const std::function<void()>& fn) {
   bool targetGone = false;
-  const bool ran = LogAndGoOn("tween", [&] {
+  const bool ran = LogAndGoOn("tween: driver", [&] {
     try {
       fn();
     } catch (const MissingReference&) {
@@ -80,7 +80,7 @@ void Tween::Step(double dt) {
   if (!ApplyAt(loop_, finished ? duration : position_)) return;
   if (onUpdate) {
     auto fn = onUpdate;  // the callback may replace it
-    Engine::Guard("tween OnUpdate", fn);
+    LogAndGoOn("tween: OnUpdate", fn);
   }
   if (finished && !killed_) Finish();
 }
@@ -89,7 +89,7 @@ void Tween::Finish() {
   killed_ = true;
   if (onComplete) {
     auto fn = std::move(onComplete);
-    Engine::Guard("tween OnComplete", fn);
+    LogAndGoOn("tween: OnComplete", fn);
   }
 }
 

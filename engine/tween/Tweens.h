@@ -1,4 +1,6 @@
 #pragma once
+// engine/tween: tweens, eases and the module that steps them. Uses engine/core, glm and tweeny's eases.
+//
 // Tweens: the engine's tween library. Moves, scales, turns and fades of scene and interface objects
 // over time, with eases, delays, loops and callbacks, stepped by the TweenSystem after the tasks.
 //

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -52,7 +53,7 @@ void InputField::SetText(const std::string& value) {
   if (filtered == text_) return;
   text_ = std::move(filtered);
   UpdateLabel();
-  Engine::Guard("onValueChanged", [&] { onValueChanged.Invoke(text_); });
+  LogAndGoOn("ui: onValueChanged", [&] { onValueChanged.Invoke(text_); });
 }
 
 void InputField::Append(const std::string& utf8) {
@@ -96,7 +97,7 @@ void InputField::ActivateInputField() {
   originalText_ = text_;
   status_ = KeyboardStatus::Visible;
   if (ui) ui->SetFocusedField(this);
-  Engine::Guard("onTouchScreenKeyboardStatusChanged",
+  LogAndGoOn("ui: onTouchScreenKeyboardStatusChanged",
                 [&] { onTouchScreenKeyboardStatusChanged.Invoke(KeyboardStatus::Visible); });
 }
 
@@ -106,10 +107,10 @@ void InputField::DeactivateInputField(KeyboardStatus why) {
   status_ = why == KeyboardStatus::Visible ? KeyboardStatus::Done : why;
   if (auto* ui = Ui(); ui && ui->focusedField() == this) ui->SetFocusedField(nullptr);
   Ref<InputField> self(this);
-  Engine::Guard("onTouchScreenKeyboardStatusChanged", [&] { onTouchScreenKeyboardStatusChanged.Invoke(status_); });
+  LogAndGoOn("ui: onTouchScreenKeyboardStatusChanged", [&] { onTouchScreenKeyboardStatusChanged.Invoke(status_); });
   if (!self) return;
   if (status_ == KeyboardStatus::Canceled) SetTextWithoutNotify(originalText_);
-  Engine::Guard("onEndEdit", [&] { onEndEdit.Invoke(text_); });
+  LogAndGoOn("ui: onEndEdit", [&] { onEndEdit.Invoke(text_); });
 }
 
 void InputField::OnPointerDown() { ActivateInputField(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/RectTransform.h"
 
 float Slider::Clamp(float v) const {
@@ -25,7 +26,7 @@ void Slider::SetValueWithoutNotify(float v) {
 void Slider::SetValue(float v) {
   float before = value_;
   SetValueWithoutNotify(v);
-  if (value_ != before) Engine::Guard("onValueChanged", [&] { onValueChanged.Invoke(value_); });
+  if (value_ != before) LogAndGoOn("ui: onValueChanged", [&] { onValueChanged.Invoke(value_); });
 }
 
 void Slider::Refresh() { SetValue(value_); }

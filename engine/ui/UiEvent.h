@@ -1,7 +1,7 @@
 #pragma once
 // UiEvent<Args...>: the listener list of a button or field event. Invoke calls the listeners in the
 // order they were added, over a copy, so a listener may add or remove listeners. An exception stops
-// the rest of that invocation and goes to the caller (UiSystem runs it under Engine::Guard).
+// the rest of that invocation and goes to the caller (UiSystem runs it under LogAndGoOn).
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -80,7 +81,7 @@ bool UiSystem::PointerDown(glm::vec2 screenPoint) {
   if (!s) return false;
   pressed_ = Ref<Selectable>(s);
   s->SetPressed(true);
-  Engine::Guard("OnPointerDown", [&] { s->OnPointerDown(); });
+  LogAndGoOn("ui: OnPointerDown", [&] { s->OnPointerDown(); });
   return true;
 }
 
@@ -89,7 +90,7 @@ void UiSystem::PointerUp(glm::vec2 screenPoint) {
   pressed_.reset();
   if (!s) return;
   s->SetPressed(false);
-  if (SelectableAt(screenPoint) == s) Engine::Guard("onClick", [&] { s->OnPointerClick(); });
+  if (SelectableAt(screenPoint) == s) LogAndGoOn("ui: onClick", [&] { s->OnPointerClick(); });
 }
 
 Selectable* UiSystem::pressed() const { return pressed_.get(); }
@@ -170,7 +171,7 @@ std::string UiSystem::PointerTarget(Selectable* target, glm::vec2& point) {
 
 bool UiSystem::Click(Button* button) {
   if (!button || !button->IsInteractable()) return false;
-  Engine::Guard("onClick", [&] { button->onClick.Invoke(); });
+  LogAndGoOn("ui: onClick", [&] { button->onClick.Invoke(); });
   return true;
 }
 

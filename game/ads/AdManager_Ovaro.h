@@ -1,4 +1,8 @@
 #pragma once
+// game/ads: the ad facade and its dispatch here; one folder per network's adapter (google, audience,
+// yandex) and the audio ads (audio). Uses engine/, platform/ads and platform/analytics, and the game's
+// shell, levels, rewards and services it reports to.
+//
 // AdManager_Ovaro: the ad facade. Screens call ConfirmInter for an interstitial and Reward for a
 // rewarded ad; the backend's text switches decide whether a network is asked and in which order, the
 // facade keeps the pause between interstitials and the pending-reward state a rewarded ad carries.

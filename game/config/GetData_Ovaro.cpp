@@ -10,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Aes.h"
+#include "engine/json/JsonFields.h"
 #include "engine/net/DownloadTexture.h"
 #include "engine/net/WebRequest.h"
 #include "game/config/NetwrokPopUpUI.h"

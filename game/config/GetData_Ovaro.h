@@ -1,4 +1,8 @@
 #pragma once
+// game/config: the startup's remote configuration (download, decrypt, records read through
+// engine/json), the geolocation call, the reachability watch and the network window. Uses engine/,
+// platform/analytics and platform/android (the VPN check).
+//
 // GetData_Ovaro: downloads the configuration document, decrypts it and keeps the parsed record for the
 // rest of the run; watches the device's reachability each physics step and opens the network window
 // when there is none; holds the update and redirect pop-ups.

@@ -1,5 +1,7 @@
 #include "game/config/GoogleConfig.h"
 
+#include "engine/json/JsonFields.h"
+
 namespace {
 template <class R>
 JsonFields<R> NetworkBlockFields() {

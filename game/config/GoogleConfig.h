@@ -4,7 +4,7 @@
 // The records are plain data that only this document uses, so they live together here.
 #include <string>
 
-#include "engine/json/JsonFields.h"
+#include "engine/json/JsonFieldsFwd.h"
 
 /// One ad network's block: Google Mobile Ads (google1), Audience Network (google2), Yandex (google3).
 struct Google1 {

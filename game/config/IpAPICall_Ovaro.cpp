@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/json/JsonFields.h"
 #include "engine/net/WebRequest.h"
 #include "game/config/ApiCalling_Ovaro.h"
 

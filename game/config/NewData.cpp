@@ -1,5 +1,7 @@
 #include "game/config/NewData.h"
 
+#include "engine/json/JsonFields.h"
+
 const JsonFields<NewData>& NewData::Fields() {
   using R = NewData;
   static const JsonFields<R> f{

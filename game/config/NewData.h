@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/JsonFields.h"
+#include "engine/json/JsonFieldsFwd.h"
 #include "game/config/Qureka.h"
 
 struct NewData {

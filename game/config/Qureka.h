@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/JsonFields.h"
+#include "engine/json/JsonFieldsFwd.h"
 
 struct Qureka {
   std::string link;

@@ -2,7 +2,7 @@
 // RawData: the outer configuration document, the Base64 text of the encrypted inner one.
 #include <string>
 
-#include "engine/json/JsonFields.h"
+#include "engine/json/JsonFieldsFwd.h"
 
 struct RawData {
   std::string data;

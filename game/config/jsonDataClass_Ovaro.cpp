@@ -1,5 +1,7 @@
 #include "game/config/jsonDataClass_Ovaro.h"
 
+#include "engine/json/JsonFields.h"
+
 const JsonFields<jsonDataClass_Ovaro>& jsonDataClass_Ovaro::Fields() {
   using R = jsonDataClass_Ovaro;
   constexpr JsonAsText text{};

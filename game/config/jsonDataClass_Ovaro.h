@@ -4,7 +4,7 @@
 // every value as text.
 #include <string>
 
-#include "engine/json/JsonFields.h"
+#include "engine/json/JsonFieldsFwd.h"
 
 struct jsonDataClass_Ovaro {
   std::string asname;

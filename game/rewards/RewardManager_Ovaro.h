@@ -1,4 +1,8 @@
 #pragma once
+// game/rewards: coins paid out (coin piles, gifts, the daily reward, the added seconds) and the wallet
+// (send, receive, transactions). Uses engine/, platform/ (clipboard, daily rewards, toast) and the game's
+// shell, levels, ads and services.
+//
 // RewardManager_Ovaro: a pile of coins that pops up, flies to the coin counter and pays its reward into
 // the balance coin by coin. Each presenter in the scene pays one kind of reward, chosen by its flag,
 // and tidies up the screen it belongs to when it ends.

@@ -1,4 +1,7 @@
 #pragma once
+// game/services: usage events, local reminders and push handling over platform/ (analytics,
+// notifications, push). Uses engine/ and game/shell.
+//
 // NewNotificationManager: the daily-reward and wallet transaction reminders on the notification shade.
 // At every load of the game scene it handles the notification that opened the app, registers the two
 // channels and runs the transaction pass, which reschedules the reminders.

@@ -1,4 +1,7 @@
 #pragma once
+// game/shell: the game scene's controller, levels and coins, the loading scene's managers and the
+// screens around a level. Uses engine/, platform/analytics and every other game/ folder.
+//
 // GameManager: the controller of the game scene. Owns the screens over the level, the coin and level
 // labels, the ball counters the level fills and the level state, and runs the pass over the stored
 // wallet transactions when the scene starts.

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -342,7 +343,7 @@ void SimulatedAdNetwork::EarlyFrame() {
   std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
   for (const Pending& p : due) {
     if (p.call) {
-      Engine::Guard("ads: an SDK callback", p.call);
+      LogAndGoOn("ads: an SDK callback", p.call);
       continue;
     }
     auto it = ads_.find(p.event.ad);
@@ -350,6 +351,6 @@ void SimulatedAdNetwork::EarlyFrame() {
     if (p.event.type == AdEventType::Loaded) it->second.state = State::Loaded;
     if (p.event.type == AdEventType::LoadFailed) it->second.state = State::Failed;
     SimulatedAdListener listener = it->second.listener;
-    if (listener) Engine::Guard("ads: an ad event listener", [&] { listener(p.event); });
+    if (listener) LogAndGoOn("ads: an ad event listener", [&] { listener(p.event); });
   }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
@@ -213,7 +214,7 @@ void LocalNotifications::EarlyFrame() {
     opened_ = OpenedNotification{e->id, e->channel, e->notification.intentData};
     Log::Info("notifications: #" + std::to_string(e->id) + " on " + e->channel + " was clicked");
     auto handlers = openedHandlers_;
-    for (auto& [hid, fn] : handlers) Engine::Guard("notifications: opened handler", [&] { fn(*opened_); });
+    for (auto& [hid, fn] : handlers) LogAndGoOn("notifications: opened handler", [&] { fn(*opened_); });
   }
 }
 

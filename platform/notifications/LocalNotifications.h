@@ -1,4 +1,7 @@
 #pragma once
+// platform/notifications: local notifications and their presenters (desktop daemon through libnotify,
+// or the log). Uses engine/core.
+//
 // LocalNotifications: the phone's local-notification service on the desktop. Channels, notifications
 // scheduled for a wall-clock time (kept in <data folder>/notifications/, so status and cancelling work
 // across runs), the notification that opened the app, and the post-notifications permission.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/json/JsonFields.h"
@@ -133,7 +134,7 @@ void PushMessaging::DeliverToken() {
       e.served = true;
       due.push_back(e.fn);
     }
-  for (auto& fn : due) Engine::Guard("push: token handler", [&] { fn(token_); });
+  for (auto& fn : due) LogAndGoOn("push: token handler", [&] { fn(token_); });
 }
 
 void PushMessaging::PollInbox() {
@@ -195,5 +196,5 @@ void PushMessaging::PollInbox() {
 
 void PushMessaging::Deliver(const PushMessage& message) {
   auto handlers = messageHandlers_;
-  for (auto& [id, fn] : handlers) Engine::Guard("push: message handler", [&] { fn(message); });
+  for (auto& [id, fn] : handlers) LogAndGoOn("push: message handler", [&] { fn(message); });
 }

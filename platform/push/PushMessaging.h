@@ -1,4 +1,6 @@
 #pragma once
+// platform/push: the push-messaging stand-in and its messages. Uses engine/core and engine/json.
+//
 // PushMessaging: the stand-in for the push-messaging service. A registration token is delivered a
 // moment after the service starts; a message dropped as a JSON file into <data folder>/push/inbox/ is
 // delivered to the running game. Both are polled on the main thread (no threads): the token every

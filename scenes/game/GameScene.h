@@ -1,4 +1,7 @@
 #pragma once
+// scenes/game: the game scene built in code: its screens, HUD, level objects and pictures
+// (art/ paints them, level/ builds and plays a level's board). Uses engine/, platform/ and game/.
+//
 // The game scene (build index 1). The scene root "GameManager" carries the controller, so the level
 // objects' builder finds it with sceneRoot->gameObject()->GetComponent<GameManager>().
 #include <glm/glm.hpp>

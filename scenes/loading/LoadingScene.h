@@ -1,4 +1,6 @@
 #pragma once
+// scenes/loading: the loading scene built in code. Uses engine/, game/ and scenes/game (shared UI).
+//
 // The loading scene (build index 0): the loading bar, the review prompt, and the objects that live for
 // the whole run (ad facade and adapters, usage events, push listener).
 class Transform;

@@ -1,4 +1,7 @@
 #pragma once
+// game/levels/bonus: the golden-pin bonus, the coin multiplier and the spin prize. Uses engine/,
+// game/levels/pin, game/shell, game/ads and game/services.
+//
 // SpecialPinManager_Ovaro: the golden-pin bonus screen. Opening it freezes the level's bodies and
 // announces a bonus of 20 coins; after half a second the claim pops in, and the claim plays the
 // special-pin pile of coins, which pays the bonus and lets the level go on.

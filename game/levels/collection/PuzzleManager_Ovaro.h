@@ -1,4 +1,7 @@
 #pragma once
+// game/levels/collection: what a won level collects: the puzzle pictures and the race against other
+// players. Uses engine/, game/levels/pin, game/shell, game/ads and game/services.
+//
 // PuzzleManager_Ovaro: the puzzle screen. Chooses the picture a won piece goes to, unlocks one of its
 // missing pieces and flies it into its slot; its tap button goes on to the win screen, collects the
 // reward of a finished picture or closes a picture opened from the list.

@@ -1,4 +1,7 @@
 #pragma once
+// game/levels/pin: a pin level in play: pins, balls, balloons, bombs, moving pieces and the level's
+// controller. Uses engine/ (physics, input, tween), platform/haptics and game/shell, game/ads.
+//
 // GameLevel_Ovaro: the controller of the pin level being played. Prepares the level when it starts,
 // runs the countdown of hard levels, shows the tutorial hands, counts the pins still in place, draws the
 // level's coin reward, flies a won puzzle piece to its button and throws the cup after a near blast.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -156,7 +157,7 @@ void AudioAdSdk::EarlyFrame() {
   auto results = std::exchange(completed_, {});
   for (auto result : results) {
     auto handlers = handlers_;
-    for (auto& [id, fn] : handlers) Engine::Guard("audioads: playback handler", [&] { fn(result); });
+    for (auto& [id, fn] : handlers) LogAndGoOn("audioads: playback handler", [&] { fn(result); });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
 #include "platform/ads/yandex/SimulatedYandexSource.h"
@@ -222,7 +223,7 @@ void AppStateObserver::Report(bool isInBackground) {
   s.inBackground = isInBackground;
   Log::Info(std::string("ads: yandex app state ") + (isInBackground ? "background" : "foreground"));
   auto handlers = s.handlers;  // a handler may remove itself
-  for (auto& [id, handler] : handlers) Engine::Guard("app state handler", [&] { handler(isInBackground); });
+  for (auto& [id, handler] : handlers) LogAndGoOn("ads: yandex app state handler", [&] { handler(isInBackground); });
 }
 
 bool AppStateObserver::inBackground() { return Observer().inBackground; }

@@ -1,4 +1,7 @@
 #pragma once
+// scenes/game/art: the pictures painted at start-up (puzzle pictures, race medals and trophies).
+// Uses engine/core, engine/ui (textures) and game/levels/collection (the pictures' data).
+//
 // PixelArt: the small painter our pictures are drawn with at start-up (race medals and trophies, the
 // puzzle pictures). Shapes are signed distances in pixels, so every edge comes out smooth; each fill
 // only visits the shape's bounding box.

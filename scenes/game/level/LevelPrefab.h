@@ -1,4 +1,7 @@
 #pragma once
+// scenes/game/level: a pin level from its file: the data, its check, its looks, the prefab that builds
+// its objects and the player that plays it headless. Uses engine/, platform/haptics, game/ and scenes/game.
+//
 // The level prefab: builds one pin level's object tree from its level file. Every shipped level lies
 // within kBoardArea, the part of the world the game camera frames between the HUD and the buttons.
 #include "engine/core/Engine.h"

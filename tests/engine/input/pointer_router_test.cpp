@@ -73,6 +73,28 @@ TEST_F(RouterTest, KeysAndTextReachTheFocusedFieldInOrder) {
   EXPECT_TRUE(log.empty());
 }
 
+// The picker is its engine's: one left by an earlier engine (a finished level play, a closed game)
+// would hand the next engine's presses an object that no longer exists.
+TEST(PointerRouterPicker, GoesWithItsEngine) {
+  int asked = 0;
+  {
+    Engine first;
+    PointerRouter::SetColliderPicker([&asked](glm::vec2) -> GameObject* {
+      ++asked;
+      return nullptr;
+    });
+  }
+  Engine second;
+  Input::Reset();
+  second.GetSystem<PointerRouter>();
+  Input::FeedMouse(10, 20, true);
+  second.Frame(1.0f / 60.0f);
+  Input::FeedMouse(10, 20, false);
+  second.Frame(1.0f / 60.0f);
+  EXPECT_EQ(asked, 0);
+  Input::Reset();
+}
+
 TEST(Input, StateIsLatchedPerFrameAndWentDownLastsOneFrame) {
   Engine e;
   Input::Reset();

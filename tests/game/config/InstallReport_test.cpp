@@ -4,6 +4,7 @@
 
 #include "StartupWorld.h"
 #include "engine/crypto/Aes.h"
+#include "engine/json/JsonFields.h"
 #include "game/ads/audience/FBAdManager_Ovaro.h"
 #include "game/ads/audio/AudioMobeAdsControl_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
