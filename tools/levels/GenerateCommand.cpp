@@ -24,20 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Option(const std::vector<std::string>& args, const std::string& name, const std::string& fallback) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == name) return args[i + 1];
-  return fallback;
-}
-bool Flag(const std::vector<std::string>& args, const std::string& name) {
-  return std::find(args.begin(), args.end(), name) != args.end();
-}
-int Jobs(const std::vector<std::string>& args) {
-  int fallback = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  if (const char* cap = std::getenv("OVARO_JOBS"); cap && std::atoi(cap) > 0) fallback = std::atoi(cap);
-  return std::stoi(Option(args, "--jobs", std::to_string(fallback)));
-}
-
 std::string LevelFile(int i) {
   const std::string n = std::to_string(i + 1);
   return std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + ".json";
@@ -73,7 +59,7 @@ double ShareCap(int index) {
 int CommandGenerate(const std::vector<std::string>& args) {
   const std::string out = Option(args, "--out", LevelFolder());
   const int count = std::stoi(Option(args, "--count", "260"));
-  const int jobs = Jobs(args);
+  const int jobs = JobCount(args);
   const int kAttempts = std::stoi(Option(args, "--attempts", "400"));
   // --from N keeps levels 1 to N-1 as they stand in the output folder and makes the rest; --to M stops
   // after level M (the rest kept too).

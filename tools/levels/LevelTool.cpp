@@ -29,14 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Option(const std::vector<std::string>& args, const std::string& name, const std::string& fallback) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == name) return args[i + 1];
-  return fallback;
-}
-bool Flag(const std::vector<std::string>& args, const std::string& name) {
-  return std::find(args.begin(), args.end(), name) != args.end();
-}
 
 // Gives the child a data folder of its own (preference store, usage-event log), removed by the caller.
 fs::path OpenScratchData(int job) {
@@ -146,6 +138,15 @@ std::string Share(int won, int of) {
 }  // namespace
 
 PlayResult PlayOrder(const LevelData& l, const std::vector<int>& order) { return PlayAtPace(l, order, OrderPace(), true); }
+
+std::string Option(const std::vector<std::string>& args, const std::string& name, const std::string& fallback) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == name) return args[i + 1];
+  return fallback;
+}
+bool Flag(const std::vector<std::string>& args, const std::string& name) {
+  return std::find(args.begin(), args.end(), name) != args.end();
+}
 
 bool Unended(const PlayResult& r) { return r.reason.rfind("no result", 0) == 0; }
 

@@ -14,6 +14,10 @@ PlayResult PlayOrder(const LevelData& level, const std::vector<int>& order);
 /// The play ended neither won nor lost.
 bool Unended(const PlayResult& r);
 
+/// The value after `name` in a command's arguments, or `fallback` when it is not given.
+std::string Option(const std::vector<std::string>& args, const std::string& name, const std::string& fallback);
+/// Whether `name` is among a command's arguments.
+bool Flag(const std::vector<std::string>& args, const std::string& name);
 /// The jobs a command runs on: `--jobs N`, else $OVARO_JOBS, else one per core.
 int JobCount(const std::vector<std::string>& args);
 /// Runs `work(i)` for i in [0, count) over `jobs` child processes, each taking the next i from a queue
