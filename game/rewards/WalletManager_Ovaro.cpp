@@ -93,9 +93,9 @@ void WalletManager_Ovaro::backButton() {
   Events().ButtonEvent("Back_Wallet");
   auto& gm = *GameManager::Instance;
   // Once it is out of sight the wallet is put away, so the next opening shows today's balance and
-  // history rather than what it held when it slid out.
+  // history rather than what it held when it slid out. An opening meanwhile stops this slide.
   tween::LocalMove(gm.walletScreen->transform(), {684, 0, 0}, 0.5f).OnComplete([screen = gm.walletScreen] {
-    if (screen && !GameManager::Instance->isPopUp) screen->SetActive(false);
+    if (screen) screen->SetActive(false);
   });
   gm.isPopUp = false;
 }

@@ -220,6 +220,9 @@ void GameManager::backLevelMenu() {
 void GameManager::OpenWallet() {
   SetActive(walletScreen, true);
   isPopUp = true;
+  // A wallet opened again while it slides out stops sliding out, and is not put away when that slide
+  // would have ended.
+  if (walletScreen) tween::Kill(walletScreen->transform());
   if (walletScreen) tween::LocalMove(walletScreen->transform(), {0, 0, 0}, 0.5f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/shell/GameManager.h"
 #include "platform/dailyrewards/DailyRewards.h"
 #include "scenes/SceneUi.h"
 
@@ -20,6 +21,10 @@ void DailyCalendarView::Refresh() {
 }
 
 void DailyCalendarView::Update() {
+  // The level waits while the calendar is up, also once a screen opened over it has closed and let go
+  // of the level (the wallet that a tapped transaction reminder opens): a tap on the calendar never
+  // pulls a pin under it.
+  if (GameManager::Instance) GameManager::Instance->isPopUp = true;
   if (!calendar || !nextTxt || !nextTxt->gameObject()->activeSelf()) return;
   const long long left = std::max<long long>(0, calendar->timeLeft().count());
   char text[48];

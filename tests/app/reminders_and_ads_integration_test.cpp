@@ -108,6 +108,18 @@ TEST_F(RemindersAndAdsProgram, StartedFromATransactionReminderReportsItOncePerRu
   EXPECT_EQ(retries, 1) << "the game scene was not loaded a second time";
 }
 
+// Started from a tapped transaction reminder on a day whose reward waits: the wallet lies over the
+// calendar, and once it has slid away the calendar still holds the level, so a tap on it pulls no pin
+// (the pin is still there to press once the calendar is closed).
+TEST_F(RemindersAndAdsProgram, AfterTheReminderWalletClosesTheCalendarStillHoldsTheLevel) {
+  std::ofstream(dir / "script.txt") << "waitfor Pin_1 30\nwait 1\nclick walletBackBtn\nwait 1\npress Pin_1\nwait 1\n"
+                                       "click closeDailyBtn\nwait 0.5\npress Pin_1\nwait 1\n";
+  ASSERT_EQ(Ovaro("--set debug.walletShow=true --opened-by-notification transaction_channel00 --script '" +
+                  (dir / "script.txt").string() + "'"),
+            0)
+      << ReadAll(dir / "run.out");
+}
+
 // With the stand-in backend's answer (wallet on, marketing audio ads every 90 s): the first audio ad
 // plays 3 s after the loading scene hands over and is reported played, and a start from a tapped
 // transaction reminder opens the wallet over the day's calendar: its receive button is pressed at once,
