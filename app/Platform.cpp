@@ -62,6 +62,8 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
                                      .height = static_cast<int>(settings.GetInt("window.height"))});
     if (!impl_->window) std::fprintf(stderr, "ovaro: no display; running headless\n");
     impl_->audioPending = impl_->window != nullptr;
+    // The first frame shows before libcurl is opened; requests sent by then start with the next one.
+    WebRequestManager::Instance().HoldRequests(impl_->window != nullptr);
   }
   if (!impl_->window && !opt.screenshotFile.empty())
     return StartError{2, "ovaro: option --screenshot needs a window"};
@@ -129,10 +131,11 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
       }
       delta = std::chrono::duration<float>(now - last).count();
       last = now;
-    } else if (WebRequestManager::Instance().pending() > 0) {
+    } else if (!impl_->window && WebRequestManager::Instance().pending() > 0) {
       // Headless frames run as fast as they can, but an answer from the network takes real time: while
       // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
-      // the same wait it would in the window.
+      // the same wait it would in the window. (The window's first frame, sent while the loading scene's
+      // first request is out, goes at once.)
       const auto now = Clock::now();
       const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(step));
       if (now < due) std::this_thread::sleep_until(due);
@@ -144,6 +147,7 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
     if (first) {
       first = false;
       last = deadline = Clock::now();
+      WebRequestManager::Instance().HoldRequests(false);
       // Opening the sound device (or failing to, on a machine without one) takes longer than a frame:
       // the window shows the loading scene first. Nothing plays in that first frame.
       // A run that ends with this frame has nothing to play.

@@ -41,5 +41,5 @@ void WebRequest::Send() {
 }
 
 void WebRequest::Dispose() {
-  if (easy_) WebRequestManager::Instance().Abort(*this);
+  if (easy_ || held_) WebRequestManager::Instance().Abort(*this);
 }

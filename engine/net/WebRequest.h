@@ -84,6 +84,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   // Transfer state, owned by WebRequestManager while in flight.
   void* easy_ = nullptr;
+  bool held_ = false;  // sent while the manager holds requests; not started yet
   void* headerList_ = nullptr;
   std::shared_ptr<TlsTrust> trust_;  // kept until the transfer is freed
   std::vector<char> errorBuffer_;
