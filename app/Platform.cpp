@@ -37,6 +37,7 @@ struct PlatformSession::Impl {
   int logSink = 0;
   std::unique_ptr<SdlWindow> window;
   bool audioPending = false;  // the sound device opens once the first frame is on screen
+  NetOptions net;             // read at Open, so a bad setting stops the start before the engine is made
 };
 
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
@@ -54,7 +55,7 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
   else Log::Warning("log: " + sink->error() + "; the game logs to the terminal only");
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
-  WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
+  impl_->net = NetOptions::FromSettings(Settings::Current(), dataDir);
   Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     const Settings& settings = Settings::Current();
@@ -62,8 +63,6 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
                                      .height = static_cast<int>(settings.GetInt("window.height"))});
     if (!impl_->window) std::fprintf(stderr, "ovaro: no display; running headless\n");
     impl_->audioPending = impl_->window != nullptr;
-    // The first frame shows before libcurl is opened; requests sent by then start with the next one.
-    WebRequestManager::Instance().HoldRequests(impl_->window != nullptr);
   }
   if (!impl_->window && !opt.screenshotFile.empty())
     return StartError{2, "ovaro: option --screenshot needs a window"};
@@ -79,6 +78,9 @@ void PlatformSession::Attach(Engine& engine) {
     });
   }
   // Modules that take part in every frame exist before the first one.
+  engine.GetSystem<WebRequestManager>().Configure(impl_->net);
+  // The window's first frame shows before libcurl is opened; requests sent by then start with the next.
+  engine.GetSystem<WebRequestManager>().HoldRequests(impl_->window != nullptr);
   engine.GetSystem<PointerRouter>();
   engine.GetSystem<PrefsWriter>();
   // A player in the window closes ads; a headless run lets each close by itself.
@@ -87,8 +89,6 @@ void PlatformSession::Attach(Engine& engine) {
   LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
-  // The game scene installs the collider picker; none is left behind once the engine goes.
-  PointerRouter::SetColliderPicker(nullptr);
   SetScriptScreenshotHook(nullptr);
 }
 
@@ -131,7 +131,7 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
       }
       delta = std::chrono::duration<float>(now - last).count();
       last = now;
-    } else if (!impl_->window && WebRequestManager::Instance().pending() > 0) {
+    } else if (!impl_->window && engine.GetSystem<WebRequestManager>().pending() > 0) {
       // Headless frames run as fast as they can, but an answer from the network takes real time: while
       // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
       // the same wait it would in the window. (The window's first frame, sent while the loading scene's
@@ -147,7 +147,7 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
     if (first) {
       first = false;
       last = deadline = Clock::now();
-      WebRequestManager::Instance().HoldRequests(false);
+      engine.GetSystem<WebRequestManager>().HoldRequests(false);
       // Opening the sound device (or failing to, on a machine without one) takes longer than a frame:
       // the window shows the loading scene first. Nothing plays in that first frame.
       // A run that ends with this frame has nothing to play.

@@ -100,18 +100,18 @@ NetOptions NetOptions::FromSettings(const Settings& settings, const std::filesys
   return o;
 }
 
-WebRequestManager& WebRequestManager::Instance() {
-  static WebRequestManager manager;
-  return manager;
-}
-
 WebRequestManager::WebRequestManager() = default;
 
 WebRequestManager::~WebRequestManager() {
-  if (!multi_) return;  // no request was sent
+  // Whoever still holds one of these sees it end, not wait for a poll that no longer comes.
+  for (auto& request : std::exchange(held_, {})) {
+    request->held_ = false;
+    EndUnstarted(*request);
+  }
+  if (!multi_) return;  // no request was started
   for (auto& [easy, request] : inFlight_) {
     Curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-    Release(*request);
+    Finish(*request, CURLE_ABORTED_BY_CALLBACK);
   }
   inFlight_.clear();
   Curl().multi_cleanup(static_cast<CURLM*>(multi_));
@@ -205,10 +205,9 @@ std::size_t WebRequestManager::OnBody(char* data, std::size_t size, std::size_t 
 
 void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   EnsureConfigured();
-  // The running engine polls requests once a frame from the moment the first one is sent.
-  if (Engine::HasCurrent()) Engine::Current().GetSystem<WebRequestPump>();
   if (holding_) {
     request->held_ = true;
+    request->manager_ = this;
     held_.push_back(request);
     return;
   }
@@ -231,6 +230,7 @@ void WebRequestManager::Begin(const std::shared_ptr<WebRequest>& request) {
     return;
   }
   r.easy_ = easy;
+  r.manager_ = this;
   r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
   curl.easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
   curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -316,8 +316,7 @@ void WebRequestManager::Abort(WebRequest& request) {
       keep = std::move(*it);
       held_.erase(it);
     }
-    request.result_ = WebRequestResult::ConnectionError;
-    request.error_ = ConnectionErrorText(CURLE_ABORTED_BY_CALLBACK);
+    EndUnstarted(request);
     return;
   }
   auto it = inFlight_.find(request.easy_);
@@ -329,6 +328,12 @@ void WebRequestManager::Abort(WebRequest& request) {
   }
   if (request.result_ == WebRequestResult::InProgress) Finish(request, CURLE_ABORTED_BY_CALLBACK);
   Release(request);
+}
+
+void WebRequestManager::EndUnstarted(WebRequest& r) {
+  r.result_ = WebRequestResult::ConnectionError;
+  r.error_ = ConnectionErrorText(CURLE_ABORTED_BY_CALLBACK);
+  r.manager_ = nullptr;
 }
 
 void WebRequestManager::Finish(WebRequest& r, int curlCode) {
@@ -353,6 +358,7 @@ void WebRequestManager::Finish(WebRequest& r, int curlCode) {
 }
 
 void WebRequestManager::Release(WebRequest& r) {
+  r.manager_ = nullptr;
   if (r.easy_) {
     Curl().easy_cleanup(static_cast<CURL*>(r.easy_));
     r.easy_ = nullptr;
@@ -363,5 +369,3 @@ void WebRequestManager::Release(WebRequest& r) {
     r.headerList_ = nullptr;
   }
 }
-
-void WebRequestPump::EarlyFrame() { WebRequestManager::Instance().Poll(); }
