@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdManager_Ovaro.h"
@@ -38,6 +42,9 @@ class BonusTest : public ::testing::Test {
   BonusTest() {
     w.MakePersistentServices();
     GlobalValues_Ovaro::SetGameLevel(6);
+    // Today's reward is claimed: a golden pin is pulled on a board that no calendar covers.
+    PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                       WallClock::Now().time_since_epoch()).count()));
     w.engine().LoadSceneNow(1);
     w.Frames(1);
   }
