@@ -11,7 +11,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/ScriptHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -70,13 +69,7 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
 }
 
 void PlatformSession::Attach(Engine& engine) {
-  if (impl_->window) {
-    impl_->window->Attach(engine);
-    SetScriptScreenshotHook([w = impl_->window.get()](const std::string& path) -> std::string {
-      auto r = w->SaveScreenshot(path);
-      return r ? std::string() : r.error();
-    });
-  }
+  if (impl_->window) impl_->window->Attach(engine);
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<WebRequestManager>().Configure(impl_->net);
   engine.GetSystem<PointerRouter>();
@@ -86,8 +79,12 @@ void PlatformSession::Attach(Engine& engine) {
   // Headless runs never reach the desktop's notification daemon; their notifications go to the log.
   LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
-void PlatformSession::Detach(Engine&) {
-  SetScriptScreenshotHook(nullptr);
+std::function<std::string(const std::string&)> PlatformSession::ScreenshotTaker() const {
+  if (!impl_->window) return {};
+  return [w = impl_->window.get()](const std::string& path) -> std::string {
+    auto r = w->SaveScreenshot(path);
+    return r ? std::string() : r.error();
+  };
 }
 
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {

@@ -12,6 +12,7 @@ using namespace ui_palette;
 namespace {
 
 // A white five-pointed star with soft edges (4 × 4 samples a pixel); images tint it grey or gold.
+// Made once per program: its pixels never change, and each renderer uploads its own copy.
 std::shared_ptr<Sprite> StarSprite() {
   static std::shared_ptr<Sprite> sprite = [] {
     constexpr int kSize = 96;
