@@ -58,12 +58,7 @@ Text* Label(const char* name, Transform* parent) { return GameObject::Create(nam
 
 }  // namespace
 
-glm::vec2 PinPressPoint(const LevelPin& pin) {
-  const float rad = glm::radians(pin.angle);
-  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
-  const float side = glm::dot(pin.end - pin.pos, axis) >= 0 ? 1.0f : -1.0f;
-  return pin.pos + axis * (side * std::max(0.0f, pin.length * 0.5f - 0.3f));
-}
+glm::vec2 PinPressPoint(const LevelPin& pin) { return PinStickPoint(pin, 0.3f); }
 
 glm::vec2 PinScreenPoint(const LevelPin& pin) {
   const glm::vec2 at = PinPressPoint(pin);
