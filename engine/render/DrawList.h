@@ -38,6 +38,7 @@ struct TextRun {
   TextAlignH alignH = TextAlignH::Center;
   TextAlignV alignV = TextAlignV::Middle;
   bool wrap = true;
+  bool shrinkToFit = false;
   bool operator==(const TextRun&) const = default;
 };
 
