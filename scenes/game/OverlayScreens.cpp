@@ -75,9 +75,11 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
              [g] { if (g) g->backLevelMenu(); });
   BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
-  FillRaceStartScreen(WindowOf(gm->raceStartScreen));
-  MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
-             [g] { if (g) g->startRace(); });
+  // Shown once, when a race begins: its racers, lines and trophies are made then.
+  WindowOf(gm->raceStartScreen)->gameObject()->MakeChildrenOnFirstShow([g](Transform* window) {
+    FillRaceStartScreen(window);
+    MakeButton("startBtn", window, {0, kFootY}, {300, 96}, kGreen, "Start", [g] { if (g) g->startRace(); });
+  });
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
   FillRaceEndScreen(gm->raceEndScreen.get(), canvas, gm);
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");

@@ -108,8 +108,10 @@ void BuildPuzzleScreen(Transform* canvas, GameManager* gm) {
     frame->SetActive(f == 0);
   }
   manager->puzzleData = gm->puzzlesData;
-  // The list's entries (built hidden with the puzzle view) in id order.
-  auto entries = FindObjectsOfType<PuzzleScrollElement_Ovaro>(true);
+  // The list's entries (built hidden with the puzzle view) in id order, looked for in that view rather
+  // than over every object of the scene.
+  auto entries = gm->puzzleLevelView ? gm->puzzleLevelView->GetComponentsInChildren<PuzzleScrollElement_Ovaro>(true)
+                                     : FindObjectsOfType<PuzzleScrollElement_Ovaro>(true);
   std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->puzzleData->puzzleID < b->puzzleData->puzzleID; });
   for (auto* e : entries) manager->puzzleScrollData.emplace_back(e);
   manager->pieceStartLeftPoint = MakeRect("pieceStartLeftPoint", w, {-170, -210}, {10, 10})->transform();
