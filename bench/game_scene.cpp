@@ -13,12 +13,10 @@
 
 #include "bench/helpers/BusiestLevel.h"
 #include "engine/core/Application.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -106,21 +104,11 @@ class GameWorld {
     const double start = Time::time - kFrame;
     std::size_t next = 0;
     std::int64_t frames = 0;
-    bool holding = false;
-    glm::vec2 held{0.0f};
+    PinFinger finger;
     while (GameManager::Instance->gameState != Game_State::Win && GameManager::Instance->gameState != Game_State::Fail &&
            Time::time - start < 60.0) {
-      if (holding) {
-        Input::FeedMouse(held.x, held.y, false);
-        holding = false;
-      } else if (next < level.solution.size() && Time::time - start >= level.solution[next].at) {
-        const glm::vec2 at = PinPressPoint(level.pins.at(static_cast<std::size_t>(level.solution[next].pin)));
-        const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
-        Input::FeedMouse(screen.x, screen.y, true);
-        held = {screen.x, screen.y};
-        holding = true;
-        ++next;
-      }
+      if (!finger.Lift() && next < level.solution.size() && Time::time - start >= level.solution[next].at)
+        finger.Press(PinScreenPoint(level.pins.at(static_cast<std::size_t>(level.solution[next++].pin))));
       engine.Frame(kFrame);
       ++frames;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 class AudioClip {
  public:

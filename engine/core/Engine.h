@@ -1,7 +1,7 @@
 #pragma once
 // engine/core: the scene model (GameObject, Component, Behaviour, Transform, Camera, Scene loading),
-// the Engine and its modules, time, the seeded Random, the log, settings, Ref<T> and the error rule
-// (LogAndGoOn). Uses the standard library, glm, nlohmann/json and engine/tasks (the scheduler it owns).
+// the Engine and its modules, time, the seeded Random, the log, settings, Ref<T>, Result<T> and the error
+// rule (LogAndGoOn). Uses the standard library, glm, nlohmann/json and engine/tasks (the scheduler it owns).
 //
 // Engine: owns the scene objects, the task scheduler and the engine modules, and runs one frame:
 //

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 /// What a read takes: any file (a device or a FIFO reads what it has at once), regular files only, or
 /// (for the game's own files in its data folder) a regular file not reached through a link.

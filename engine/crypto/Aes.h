@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/crypto/Base64.h"
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 class Aes {
  public:

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

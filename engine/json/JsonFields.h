@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 template <class R>
 class JsonFields;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 #include "engine/net/DecodedPicture.h"
 #include "engine/net/WebRequest.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 class PlayerPrefs {
  public:

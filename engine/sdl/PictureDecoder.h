@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 #include "engine/net/DecodedPicture.h"
 
 /// The picture in `bytes`; empty bytes or bytes that are not a picture are an error.

@@ -3,7 +3,7 @@
 // caller decides which addresses may be opened.
 #include <string>
 
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 
 /// Asks the desktop to open `url`; returns without waiting for the browser. Fails with SDL's reason.
 Result<void> OpenUrlOnDesktop(const std::string& url);

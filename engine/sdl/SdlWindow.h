@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/crypto/Result.h"
+#include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/SdlRenderer.h"
 

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -44,8 +42,7 @@ Played PlayInGameScene(TestWorld& w, int index) {
   const double start = Time::time - 1.0 / 60.0;
   Played out;
   std::size_t next = 0;
-  bool holding = false;
-  glm::vec2 held{0.0f};
+  PinFinger finger;
   for (int frame = 0; frame < 60 * 40; ++frame) {
     const auto state = GameManager::Instance->gameState;
     if (state == Game_State::Win || state == Game_State::Fail) {
@@ -54,17 +51,8 @@ Played PlayInGameScene(TestWorld& w, int index) {
       out.frames = frame;
       break;
     }
-    if (holding) {
-      Input::FeedMouse(held.x, held.y, false);
-      holding = false;
-    } else if (next < level.solution.size() && Time::time - start >= level.solution[next].at) {
-      const glm::vec2 at = PinPressPoint(level.pins.at(static_cast<std::size_t>(level.solution[next].pin)));
-      const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
-      Input::FeedMouse(screen.x, screen.y, true);
-      held = {screen.x, screen.y};
-      holding = true;
-      ++next;
-    }
+    if (!finger.Lift() && next < level.solution.size() && Time::time - start >= level.solution[next].at)
+      finger.Press(PinScreenPoint(level.pins.at(static_cast<std::size_t>(level.solution[next++].pin))));
     w.Frames(1);
     if (frame % 30 == 0 && BallsCreator_Ovaro::Instance)
       for (Transform* ball : BallsCreator_Ovaro::Instance->coloredballHolder->children())
@@ -138,9 +126,7 @@ TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesI
       }
       for (std::size_t k = 0; k < level.pins.size(); ++k) {
         if (level.pins[k].golden) continue;  // a bonus to tap, never one to pull
-        const glm::vec2 at = PinPressPoint(level.pins[k]);
-        const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
-        if (const Selectable* over = ui.SelectableAt({screen.x, screen.y}))
+        if (const Selectable* over = ui.SelectableAt(PinScreenPoint(level.pins[k])))
           covered.push_back(std::to_string(shape.x) + "x" + std::to_string(shape.y) + " level " + std::to_string(index + 1) +
                             " pin " + std::to_string(k + 1) + " under " + over->gameObject()->name);
       }

@@ -65,6 +65,25 @@ glm::vec2 PinPressPoint(const LevelPin& pin) {
   return pin.pos + axis * (side * std::max(0.0f, pin.length * 0.5f - 0.3f));
 }
 
+glm::vec2 PinScreenPoint(const LevelPin& pin) {
+  const glm::vec2 at = PinPressPoint(pin);
+  const glm::vec3 screen = Camera::main()->WorldToScreenPoint({at.x, at.y, 0.0f});
+  return {screen.x, screen.y};
+}
+
+bool PinFinger::Lift() {
+  if (!down_) return false;
+  Input::FeedMouse(at_.x, at_.y, false);
+  down_ = false;
+  return true;
+}
+
+void PinFinger::Press(glm::vec2 screen) {
+  Input::FeedMouse(screen.x, screen.y, true);
+  at_ = screen;
+  down_ = true;
+}
+
 void LevelPlayer::BuildScene(const LevelData& level) {
   if (!Camera::main()) {
     auto* framing = GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->AddComponent<BoardFraming>();
@@ -229,31 +248,23 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
     PointerRouter::SetColliderPicker(SolidUnderPointer);
     engine.GetSystem<PointerRouter>();
     Input::Reset();
-    bool holding = false;  // a press waiting for its release on the next frame
-    glm::vec2 held{0.0f};
+    PinFinger finger;
     while (true) {
-      if (holding) {
-        Input::FeedMouse(held.x, held.y, false);
-        holding = false;
-      } else if (next < pending.size() && Time::time >= pending[next].at) {
+      if (!finger.Lift() && next < pending.size() && Time::time >= pending[next].at) {
         const int index = pending[next].pin;
         ++next;
         const std::string name = "Pin_" + std::to_string(index + 1);
         GameObject* pin = GameObject::Find(name);
         auto* pc = pin ? pin->GetComponent<PinController_Ovaro>() : nullptr;
         if (pc && !pc->MoveThePin) {
-          Camera* cam = Camera::main();
-          const glm::vec2 at = PinPressPoint(level.pins[static_cast<std::size_t>(index)]);
-          const glm::vec3 screen = cam->WorldToScreenPoint({at.x, at.y, 0.0f});
-          GameObject* under = SolidUnderPointer({screen.x, screen.y});
+          const glm::vec2 screen = PinScreenPoint(level.pins[static_cast<std::size_t>(index)]);
+          GameObject* under = SolidUnderPointer(screen);
           if (under != pin) {
             result.reason = "the press on pin " + std::to_string(index + 1) + " met " + (under ? under->name : "nothing");
             result.seconds = Time::time;
             break;
           }
-          Input::FeedMouse(screen.x, screen.y, true);
-          held = glm::vec2(screen.x, screen.y);
-          holding = true;
+          finger.Press(screen);
         }
       }
       engine.Frame(dt);
@@ -301,7 +312,7 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
         }
         if (result.seconds > 0) break;
       }
-      if (!restPulled && next == pending.size() && !holding && Time::time > lastPull + kLastPinWait) {
+      if (!restPulled && next == pending.size() && !finger.down() && Time::time > lastPull + kLastPinWait) {
         restPulled = true;
         double at = Time::time;
         for (std::size_t i = 0; i < pins.size(); ++i)

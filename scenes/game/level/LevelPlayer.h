@@ -38,6 +38,25 @@ struct PlayOptions {
 /// Where a player presses to pull `pin`: on its stick, a little in from the end it is pulled toward
 /// (the end with the ring).
 glm::vec2 PinPressPoint(const LevelPin& pin);
+/// Where the main camera shows `pin`'s press point on the screen, in pixels from the top left.
+glm::vec2 PinScreenPoint(const LevelPin& pin);
+
+/// A finger on the pins, fed to the pointer as the window feeds a player's: each press is released on the
+/// next frame, and a frame that releases one presses nothing. Call `Lift` before every frame; when it
+/// lifted nothing, the finger is free to `Press`.
+class PinFinger {
+ public:
+  /// Releases the press made before the last frame; false when there was none.
+  bool Lift();
+  /// Presses at `screen` (pixels from the top left), to be released by the next `Lift`.
+  void Press(glm::vec2 screen);
+  /// A press waits for its release.
+  [[nodiscard]] bool down() const { return down_; }
+
+ private:
+  bool down_ = false;
+  glm::vec2 at_{0.0f};
+};
 
 class LevelPlayer {
  public:
