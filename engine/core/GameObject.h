@@ -46,7 +46,9 @@ class GameObject : public Object {
   /// content of a screen built hidden that nothing reads before it shows: a screen that never shows
   /// costs no objects to build and none to tear down. A later call replaces one not yet made.
   void MakeChildrenOnFirstShow(std::function<void(Transform*)> make);
-  [[nodiscard]] bool childrenPending() const noexcept { return pendingChildren_ != nullptr; }
+  /// Makes now, still hidden, the children left for the first show: for a reader that needs them
+  /// before the object shows. Nothing when there are none left.
+  void MakePendingChildren();
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
   /// True from Destroy() until the object is gone at the end of the frame.
   [[nodiscard]] bool destroying() const noexcept { return destroying_; }

@@ -68,6 +68,17 @@ const std::vector<Prefab>& LevelPrefabs() {
   return prefabs;
 }
 
+// What each load of the game scene hands its level manager: a prefab per level that calls the one
+// read for the run. Each holds only a pointer, so copying the list costs no allocation and no count.
+const std::vector<Prefab>& LevelPrefabHandles() {
+  static const std::vector<Prefab> handles = [] {
+    std::vector<Prefab> out;
+    for (const Prefab& prefab : LevelPrefabs()) out.emplace_back([read = &prefab](Transform* parent) { return (*read)(parent); });
+    return out;
+  }();
+  return handles;
+}
+
 // A round face drawn from discs: happy faces smile, sad ones frown.
 GameObject* Face(const std::string& name, Transform* parent, glm::vec4 color, int mood) {
   auto* face = MakePanel(name, parent, {0, 200}, {170, 170}, color, 85);
@@ -197,7 +208,7 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
   PointerRouter::SetColliderPicker(SolidUnderPointer);
   auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
   auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
-  manager->gameLevels = LevelPrefabs();
+  manager->gameLevels = LevelPrefabHandles();
   if (gm) {
     gm->shakeFeedback = GameObject::Create("shakeFeedback", sceneRoot);
     gm->shakeFeedback->AddComponent<ShakeFeedback>();

@@ -66,9 +66,11 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
   BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
-  FillPuzzleList(WindowOf(gm->puzzleLevelView));
-  MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
-             [g] { if (g) g->backPuzzleView(); });
+  // The list's cards are made when the list first opens, or when the puzzle screen first needs them.
+  WindowOf(gm->puzzleLevelView)->gameObject()->MakeChildrenOnFirstShow([g](Transform* window) {
+    FillPuzzleList(window);
+    MakeButton("backBtn", window, {0, kFootY}, {240, 84}, kBlue, "Back", [g] { if (g) g->backPuzzleView(); });
+  });
   gm->levelMenu = Screen("levelMenu", canvas, "Choose Level");
   BuildLevelList(WindowOf(gm->levelMenu));
   MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",

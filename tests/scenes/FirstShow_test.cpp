@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LooseScreen_Ovaro.h"
 #include "support/TestWorld.h"
 
 // The game scene's hidden screens make what their windows show when they first open. Each of them,
@@ -98,6 +99,13 @@ TEST(FirstShow, EachScreenOpenedAfterARetryIsTheScreenBuiltWithTheScene) {
       {"coinGiftScreen", [](GameManager& gm) { gm.ShowGiftScreen(); }},
       {"raceStartScreen", [](GameManager& gm) { gm.showRaceScreen(); }},
       {"walletScreen", [](GameManager& gm) { gm.showWallet(); }},
+      {"PuzzleHolder", show(&GameManager::PuzzleHolder)},
+      {"puzzleLevelView", [](GameManager& gm) { gm.showPuzzleView(); }},
+      {"puzzleLevelView", [](GameManager& gm) {  // its cards made for the puzzle screen, before it shows
+         gm.PuzzleHolder->SetActive(true);
+         gm.PuzzleHolder->SetActive(false);
+         gm.showPuzzleView();
+       }},
       {"winCoinEffect", show(&GameManager::winCoinEffect)},
       {"coinFx3", showNamed("coinFx3")},
       {"bubbleAnim", [](GameManager& gm) { gm.looseScreenInstance->bubbleAnim->SetActive(true); }},

@@ -143,7 +143,7 @@ TEST_F(ScreenFinish, EveryButtonThatPlaysARewardedAdCarriesTheAdTag) {
   w.Frames(2);
   // A screen's window is filled when the screen first opens: open and close each once.
   auto& gm = *GameManager::Instance;
-  for (auto* screen : {&gm.looseScreen, &gm.coinGiftScreen, &gm.winScreen, &gm.specialPinScreen}) {
+  for (auto* screen : {&gm.looseScreen, &gm.coinGiftScreen, &gm.winScreen, &gm.specialPinScreen, &gm.PuzzleHolder}) {
     (*screen)->SetActive(true);
     (*screen)->SetActive(false);
   }
