@@ -37,6 +37,7 @@ struct PlatformSession::Impl {
   int logSink = 0;
   std::unique_ptr<SdlWindow> window;
   bool audioPending = false;  // the sound device opens once the first frame is on screen
+  NetOptions net;             // read at Open, so a bad setting stops the start before the engine is made
 };
 
 PlatformSession::PlatformSession() : impl_(std::make_unique<Impl>()) {}
@@ -54,7 +55,7 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
   if (sink->ok()) impl_->logSink = Log::AddSink(sink);
   else Log::Warning("log: " + sink->error() + "; the game logs to the terminal only");
   if (auto r = PlayerPrefs::Open(dataDir); !r) return StartError{3, "ovaro: " + r.error()};
-  WebRequestManager::Instance().Configure(NetOptions::FromSettings(Settings::Current(), dataDir));
+  impl_->net = NetOptions::FromSettings(Settings::Current(), dataDir);
   Application::SetReachabilityProvider([] { return Reachability::Current(); });
   if (!opt.headless) {
     const Settings& settings = Settings::Current();
@@ -77,6 +78,7 @@ void PlatformSession::Attach(Engine& engine) {
     });
   }
   // Modules that take part in every frame exist before the first one.
+  engine.GetSystem<WebRequestManager>().Configure(impl_->net);
   engine.GetSystem<PointerRouter>();
   engine.GetSystem<PrefsWriter>();
   // A player in the window closes ads; a headless run lets each close by itself.
@@ -85,8 +87,6 @@ void PlatformSession::Attach(Engine& engine) {
   LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
 void PlatformSession::Detach(Engine&) {
-  // The game scene installs the collider picker; none is left behind once the engine goes.
-  PointerRouter::SetColliderPicker(nullptr);
   SetScriptScreenshotHook(nullptr);
 }
 
@@ -129,7 +129,7 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
       }
       delta = std::chrono::duration<float>(now - last).count();
       last = now;
-    } else if (WebRequestManager::Instance().pending() > 0) {
+    } else if (engine.GetSystem<WebRequestManager>().pending() > 0) {
       // Headless frames run as fast as they can, but an answer from the network takes real time: while
       // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
       // the same wait it would in the window.

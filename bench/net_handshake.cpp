@@ -38,13 +38,14 @@ Backend& TheBackend() {
 void BM_HandshakeSharedTrustStore(benchmark::State& state) {
   auto& backend = TheBackend();
   if (!backend.ready()) return state.SkipWithError("the stand-in backend did not start");
-  WebRequestManager::Instance().Configure({backend.caFile(), 30});
+  Engine engine;  // its manager sends the requests
+  WebRequestManager::Current().Configure({backend.caFile(), 30});
   for (auto _ : state) {
     auto r = WebRequest::Get(backend.url());
     r->SetRequestHeader("Connection", "close");
     r->Send();
     while (!r->isDone()) {
-      WebRequestManager::Instance().Poll();
+      WebRequestManager::Current().Poll();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (r->result() != WebRequestResult::Success) return state.SkipWithError(r->error().c_str());

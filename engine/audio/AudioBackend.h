@@ -1,6 +1,7 @@
 #pragma once
-// AudioBackend: what turns plays into sound. The engine starts with SilentAudioBackend (headless: it
+// AudioBackend: what turns plays into sound. Each engine starts with SilentAudioBackend (headless: it
 // keeps time and a record of what played); the window layer installs a device backend with Install.
+// The engine's AudioSystem holds it.
 #include <cstdint>
 #include <memory>
 
@@ -23,8 +24,8 @@ class AudioBackend {
   /// A voice that ignores the pause goes on while every other voice is held (an audio ad over the game).
   virtual void SetIgnoresPause(AudioVoice voice, bool ignores) = 0;
 
-  /// The backend in use (a SilentAudioBackend until one is installed).
+  /// The running engine's backend (a SilentAudioBackend until one is installed).
   static AudioBackend& Current();
-  /// Replaces the backend; voices of the old one are gone. nullptr puts a silent one back.
+  /// Replaces the running engine's backend; voices of the old one are gone. nullptr puts a silent one back.
   static void Install(std::unique_ptr<AudioBackend> backend);
 };

@@ -1,14 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 
-namespace {
-bool g_paused = false;
-}
+bool AudioListener::pause() { return AudioSystem::Current().paused(); }
 
-bool AudioListener::pause() { return g_paused; }
-
-void AudioListener::SetPause(bool paused) {
-  g_paused = paused;
-  AudioBackend::Current().SetPaused(paused);
-}
+void AudioListener::SetPause(bool paused) { AudioSystem::Current().SetPaused(paused); }

@@ -32,6 +32,7 @@
 /// A module of the engine (physics, UI, input, audio, net) with hooks into the frame phases.
 class EngineSystem {
  public:
+  /// Modules go with their engine in no order a destructor may rely on: none reaches another from it.
   virtual ~EngineSystem() = default;
   /// Lower runs first within each phase.
   [[nodiscard]] virtual int Order() const { return 0; }

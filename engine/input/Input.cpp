@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -17,10 +18,14 @@ struct State {
   std::string typed;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+// The running engine's input. It goes with its engine: a press fed to one engine, or a key it saw held,
+// never reaches the next one.
+class InputState : public EngineSystem {
+ public:
+  State state;
+};
+
+State& S() { return Engine::Current().GetSystem<InputState>().state; }
 
 State& Latched() {
   Input::Latch();

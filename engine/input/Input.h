@@ -46,6 +46,7 @@ class Input {
   static void Latch();
   /// This frame's events in the order they were fed.
   [[nodiscard]] static const std::vector<InputEvent>& frameEvents();
-  /// Forgets all state and pending events (a new engine, a test).
+  /// Forgets the running engine's input state and pending events (a replay that starts over). Each
+  /// engine starts with none: the state is its own.
   static void Reset();
 };

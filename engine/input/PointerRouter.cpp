@@ -29,7 +29,7 @@ void PointerRouter::SetColliderPicker(ColliderPicker picker) {
 // disturb the engine's walk over its modules.
 PointerRouter::PointerRouter() : ui_(&Engine::Current().GetSystem<UiSystem>()) {}
 
-PointerRouter::~PointerRouter() { Input::Reset(); }
+PointerRouter::~PointerRouter() = default;
 
 void PointerRouter::EarlyFrame() { Input::Latch(); }
 

@@ -37,9 +37,9 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 void WebRequest::Send() {
   if (sent_) return;
   sent_ = true;
-  WebRequestManager::Instance().Start(shared_from_this());
+  WebRequestManager::Current().Start(shared_from_this());
 }
 
 void WebRequest::Dispose() {
-  if (easy_) WebRequestManager::Instance().Abort(*this);
+  if (manager_) manager_->Abort(*this);
 }

@@ -17,6 +17,7 @@
 
 class Task;
 struct TlsTrust;
+class WebRequestManager;
 
 enum class WebRequestResult {
   InProgress,       ///< not sent, or not finished yet
@@ -41,7 +42,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   /// Seconds before the request gives up as a connection error; 0 keeps the "net.timeoutSeconds" setting.
   void SetTimeoutSeconds(double seconds) { timeoutSeconds_ = seconds; }
 
-  /// Starts the request; it advances in WebRequestManager::Poll(). A second Send() does nothing.
+  /// Starts the request on the running engine's WebRequestManager, which advances it once a frame. A
+  /// second Send() does nothing.
   void Send();
   /// Sends `request` and waits until it is done; the task holds the request, not a raw pointer.
   static Task SendAndWait(std::shared_ptr<WebRequest> request);
@@ -83,6 +85,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool answerTooLarge_ = false;
 
   // Transfer state, owned by WebRequestManager while in flight.
+  WebRequestManager* manager_ = nullptr;  // the one it was sent through, while its transfer lives
   void* easy_ = nullptr;
   void* headerList_ = nullptr;
   std::shared_ptr<TlsTrust> trust_;  // kept until the transfer is freed

@@ -100,20 +100,16 @@ NetOptions NetOptions::FromSettings(const Settings& settings, const std::filesys
   return o;
 }
 
-WebRequestManager& WebRequestManager::Instance() {
-  static WebRequestManager manager;
-  return manager;
-}
-
 WebRequestManager::WebRequestManager() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
 }
 
 WebRequestManager::~WebRequestManager() {
+  // Whoever still holds one of these sees it end, not wait for a poll that no longer comes.
   for (auto& [easy, request] : inFlight_) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-    Release(*request);
+    Finish(*request, CURLE_ABORTED_BY_CALLBACK);
   }
   inFlight_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
@@ -193,8 +189,6 @@ std::size_t WebRequestManager::OnBody(char* data, std::size_t size, std::size_t 
 
 void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   EnsureConfigured();
-  // The running engine polls requests once a frame from the moment the first one is sent.
-  if (Engine::HasCurrent()) Engine::Current().GetSystem<WebRequestPump>();
   WebRequest& r = *request;
   CURL* easy = curl_easy_init();
   if (!easy) {
@@ -203,6 +197,7 @@ void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
     return;
   }
   r.easy_ = easy;
+  r.manager_ = this;
   r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
   curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -306,6 +301,7 @@ void WebRequestManager::Finish(WebRequest& r, int curlCode) {
 }
 
 void WebRequestManager::Release(WebRequest& r) {
+  r.manager_ = nullptr;
   if (r.easy_) {
     curl_easy_cleanup(static_cast<CURL*>(r.easy_));
     r.easy_ = nullptr;
@@ -316,5 +312,3 @@ void WebRequestManager::Release(WebRequest& r) {
     r.headerList_ = nullptr;
   }
 }
-
-void WebRequestPump::EarlyFrame() { WebRequestManager::Instance().Poll(); }

@@ -1,6 +1,8 @@
 #pragma once
-// WebRequestManager: owns the libcurl multi handle and every request in flight. The frame loop calls
-// Poll() once per frame on the main thread; it never blocks and starts no threads.
+// WebRequestManager: the engine module that owns the libcurl multi handle and every request in flight.
+// It polls once per frame on the main thread (at the start of EarlyFrame, before input and tasks, so a
+// task awaiting a request resumes in the frame its answer arrived); it never blocks and starts no
+// threads. Each engine has its own: a request in flight when its engine ends ends as aborted.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,10 +46,12 @@ struct NetOptions {
   static NetOptions FromSettings(const Settings& settings, const std::filesystem::path& dataFolder);
 };
 
-class WebRequestManager {
+class WebRequestManager : public EngineSystem {
  public:
-  static WebRequestManager& Instance();
-  ~WebRequestManager();
+  /// The running engine's manager (made with its first use).
+  static WebRequestManager& Current() { return Engine::Current().GetSystem<WebRequestManager>(); }
+  WebRequestManager();
+  ~WebRequestManager() override;
   WebRequestManager(const WebRequestManager&) = delete;
   WebRequestManager& operator=(const WebRequestManager&) = delete;
 
@@ -58,12 +62,13 @@ class WebRequestManager {
 
   /// Advances every request in flight and finishes those that are done. Called once a frame.
   void Poll();
+  [[nodiscard]] int Order() const override { return -200; }
+  void EarlyFrame() override { Poll(); }
   /// Number of requests in flight.
   [[nodiscard]] std::size_t pending() const { return inFlight_.size(); }
 
  private:
   friend class WebRequest;
-  WebRequestManager();
   void Start(const std::shared_ptr<WebRequest>& request);
   void Abort(WebRequest& request);
   void Finish(WebRequest& request, int curlCode);
@@ -79,12 +84,4 @@ class WebRequestManager {
   // Connections and TLS sessions are pooled with it, so none made under an earlier store is reused.
   std::shared_ptr<TlsTrust> trust_;
   std::unordered_map<void*, std::shared_ptr<WebRequest>> inFlight_;
-};
-
-/// Polls the requests in flight at the start of each frame, before input and tasks, so a task awaiting a
-/// request resumes in the frame its answer arrived.
-class WebRequestPump : public EngineSystem {
- public:
-  [[nodiscard]] int Order() const override { return -200; }
-  void EarlyFrame() override;
 };

@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;  // pixels, top-left corner and size
@@ -38,6 +38,7 @@ struct TextRun {
   TextAlignH alignH = TextAlignH::Center;
   TextAlignV alignV = TextAlignV::Middle;
   bool wrap = true;
+  bool shrinkToFit = false;
   bool operator==(const TextRun&) const = default;
 };
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 class SpriteRenderer : public Renderer {
  public:

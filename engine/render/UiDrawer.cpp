@@ -152,5 +152,6 @@ void UiDrawer::DrawText(const Text& text, const UiDrawItem& item, glm::vec2 scre
   run.alignH = AlignH(text.alignment);
   run.alignV = AlignV(text.alignment);
   run.wrap = text.wrap;
+  run.shrinkToFit = text.shrinkToFit;
   list.AddText(std::move(run));
 }

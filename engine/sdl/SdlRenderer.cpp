@@ -351,21 +351,30 @@ void SdlRenderer::DrawCoin(glm::vec2 center, float radius, float alpha) {
 const SdlRenderer::LaidOut* SdlRenderer::LayOut(const TextRun& run) {
   int size = std::max(4, static_cast<int>(std::lround(run.fontSize)));
   std::string key = std::to_string(size) + '|' + std::to_string(std::lround(run.rect.w * 4)) + '|' +
-                    (run.bold ? 'b' : 'r') + (run.wrap ? 'w' : 'n') + '|' + run.text;
+                    (run.bold ? 'b' : 'r') + (run.wrap ? 'w' : 'n') + (run.shrinkToFit ? 's' : 'k') + '|' + run.text;
   if (auto it = layouts_.find(key); it != layouts_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  TTF_Font* font = fonts_.Get(size, run.bold);
-  if (!font) return nullptr;
+  TTF_Font* font = nullptr;
   auto measure = [&](std::string_view s) {
     int w = 0, h = 0;
     TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
     return static_cast<float>(w);
   };
   LaidOut out;
-  out.lines = TextLayout::Lay(run.text, run.rect.w, run.wrap, measure, static_cast<float>(size) * 1.05f);
-  out.size = size;
+  for (;;) {
+    font = fonts_.Get(size, run.bold);
+    if (!font) return nullptr;
+    out.lines = TextLayout::Lay(run.text, run.rect.w, run.wrap, measure, static_cast<float>(size) * 1.05f);
+    out.size = size;
+    float widest = 0;
+    for (const auto& line : out.lines) widest = std::max(widest, line.width);
+    if (!run.shrinkToFit || widest <= run.rect.w || size <= 4) break;
+    // Hinted widths are not quite in proportion to the size: step down by the ratio, at least one
+    // pixel at a time, until the widest line fits.
+    size = std::max(4, std::min(size - 1, static_cast<int>(static_cast<float>(size) * run.rect.w / widest)));
+  }
   out.lastUsed = frame_;
   return &layouts_.emplace(std::move(key), std::move(out)).first->second;
 }

@@ -3,8 +3,8 @@
 // fillAmount of it, cut horizontally, vertically or as a clock sweep. cornerRadius rounds a panel.
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 class Image final : public Graphic {
  public:

@@ -16,4 +16,6 @@ class Text final : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
   bool wrap = true;  ///< wrap at the rect's width; otherwise one line per '\n'
+  /// Draw the text smaller when its widest line would run past the rect (a word that cannot wrap).
+  bool shrinkToFit = false;
 };

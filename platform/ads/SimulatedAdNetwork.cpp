@@ -94,8 +94,8 @@ bool FillRule::Next() {
 
 SimulatedAdNetwork& SimulatedAdNetwork::Current() { return Engine::Current().GetSystem<SimulatedAdNetwork>(); }
 
+// The pause and the time scale an open ad holds go with the engine (its audio and its clock).
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-  for (auto& [id, ad] : ads_) Release(ad);
   // Listeners may own ads whose destructors call back in here: let them find nothing.
   auto doomed = std::move(ads_);
   ads_.clear();

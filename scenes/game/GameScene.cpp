@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 #include "game/services/NewNotificationManager.h"
 #include "game/shell/BackgroundManager_Ovaro.h"
 #include "game/shell/GameManager.h"
@@ -107,6 +107,9 @@ void BuildGameScene() {
   BuildLevelObjects(sceneRoot->transform(), canvas->transform());
   BuildOverlayScreens(canvas->transform(), gm);
   BuildDailyRewardScreen(canvas->transform(), gm);
+  // Over the day's calendar and every other screen: a wallet opened by a tapped transaction reminder is
+  // what the player came to see. The calendar waits beneath it until the wallet slides away.
+  gm->walletScreen->transform()->SetAsLastSibling();
   // Last, so it starts after the level manager has closed every screen: a wallet opened by a tapped
   // transaction reminder stays open.
   BuildNotificationManager();

@@ -1,7 +1,6 @@
 #include "scenes/game/LevelObjects.h"
 
 #include <cmath>
-#include <future>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -26,58 +25,12 @@
 #include "game/levels/bonus/CoinMultiplier_Ovaro.h"
 #include "scenes/game/BonusScreens.h"
 #include "scenes/game/RewardScreens.h"
-#include "scenes/game/level/LevelData.h"
+#include "scenes/game/level/LevelLibrary.h"
 #include "scenes/game/level/LevelPrefab.h"
 
 using namespace ui_palette;
 
 namespace {
-
-struct ReadLevels {
-  std::vector<Prefab> prefabs;
-  std::string folder, error;
-};
-
-// Touches nothing but the files and its own result: safe off the main thread. The log lines wait
-// for the main thread.
-ReadLevels ReadLevelFiles() {
-  ReadLevels out;
-  out.folder = LevelFolder();
-  auto levels = LoadLevelFolder(out.folder, out.error);
-  for (auto& l : levels) out.prefabs.push_back(MakeLevelPrefab(std::move(l)));
-  return out;
-}
-
-std::future<ReadLevels>& LevelReading() {
-  static std::future<ReadLevels> reading;
-  return reading;
-}
-bool g_levelsStarted = false;  // read, or being read
-
-// The level files are read once per run (during the loading scene when it starts the reading); each
-// scene load makes its level from the parsed copy.
-const std::vector<Prefab>& LevelPrefabs() {
-  static const std::vector<Prefab> prefabs = [] {
-    g_levelsStarted = true;
-    auto& reading = LevelReading();
-    ReadLevels read = reading.valid() ? reading.get() : ReadLevelFiles();
-    if (!read.error.empty()) Log::Error(read.error);
-    Log::Info("levels: " + std::to_string(read.prefabs.size()) + " levels from " + read.folder);
-    return std::move(read.prefabs);
-  }();
-  return prefabs;
-}
-
-// What each load of the game scene hands its level manager: a prefab per level that calls the one
-// read for the run. Each holds only a pointer, so copying the list costs no allocation and no count.
-const std::vector<Prefab>& LevelPrefabHandles() {
-  static const std::vector<Prefab> handles = [] {
-    std::vector<Prefab> out;
-    for (const Prefab& prefab : LevelPrefabs()) out.emplace_back([read = &prefab](Transform* parent) { return (*read)(parent); });
-    return out;
-  }();
-  return handles;
-}
 
 // A round face drawn from discs: happy faces smile, sad ones frown.
 GameObject* Face(const std::string& name, Transform* parent, glm::vec4 color, int mood) {
@@ -184,11 +137,7 @@ void BuildLooseScreen(Transform* canvas, GameManager* gm) {
 
 }  // namespace
 
-void StartReadingLevels() {
-  if (g_levelsStarted) return;
-  g_levelsStarted = true;
-  LevelReading() = std::async(std::launch::async, ReadLevelFiles);
-}
+void StartReadingLevels() { Engine::Current().GetSystem<LevelLibrary>().StartReading(); }
 
 void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
   // The board is framed between the HUD's top rows and its round buttons; the signs of hard and race
@@ -208,7 +157,7 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
   PointerRouter::SetColliderPicker(SolidUnderPointer);
   auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
   auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
-  manager->gameLevels = LevelPrefabHandles();
+  manager->gameLevels = Engine::Current().GetSystem<LevelLibrary>().Prefabs();
   if (gm) {
     gm->shakeFeedback = GameObject::Create("shakeFeedback", sceneRoot);
     gm->shakeFeedback->AddComponent<ShakeFeedback>();

@@ -3,6 +3,6 @@
 class Transform;
 
 void BuildLevelObjects(Transform* sceneRoot, Transform* canvas);
-/// Starts reading the level files on a worker thread (once per run); the game scene's first build
+/// Starts reading the level files on a worker thread (once per engine); the game scene's first build
 /// waits for them, and reads them itself when nothing started this.
 void StartReadingLevels();

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
 #include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/rewards/RewardManager_Ovaro.h"
 #include "game/shell/GameManager.h"

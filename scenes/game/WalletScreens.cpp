@@ -58,10 +58,13 @@ void Padlock(Transform* parent, glm::vec2 at) {
 GameObject* HistoryRow(Transform* parent) {
   auto* row = MakeButton("TransactionRow", parent, {0, 0}, {580, 64}, kCream, "", [] {});
   auto* manager = row->AddComponent<WalletTranscationManager_Ovaro>();
-  manager->addressTxt = MakeLabel("addressTxt", row->transform(), {-140, 0}, {280, 56}, "", 24, kInk, true);
+  // Three bands with a gap between each: a wide address, amount or status is drawn smaller rather
+  // than running into its neighbour.
+  manager->addressTxt = MakeLabel("addressTxt", row->transform(), {-146, 0}, {268, 56}, "", 24, kInk, true);
   manager->addressTxt->alignment = TextAnchor::MiddleLeft;
-  manager->zuvoTxt = MakeLabel("zuvoTxt", row->transform(), {60, 0}, {140, 56}, "", 24, kInk, true);
-  manager->statusTxt = MakeLabel("statusTxt", row->transform(), {205, 0}, {160, 56}, "", 24, kPurple, true);
+  manager->zuvoTxt = MakeLabel("zuvoTxt", row->transform(), {60, 0}, {128, 56}, "", 24, kInk, true);
+  manager->statusTxt = MakeLabel("statusTxt", row->transform(), {206, 0}, {156, 56}, "", 24, kPurple, true);
+  for (Text* t : {manager->addressTxt.get(), manager->zuvoTxt.get(), manager->statusTxt.get()}) t->shrinkToFit = true;
   Ref<WalletTranscationManager_Ovaro> m(manager);
   row->GetComponent<Button>()->onClick.AddListener([m] { if (m) m->openHistory(); });
   return row;

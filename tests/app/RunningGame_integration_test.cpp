@@ -112,7 +112,7 @@ class RunningGame : public testing::Test {
  protected:
   RunningGame() : folder("running_game"), backend(folder.path()) {
     EXPECT_TRUE(backend.ready());
-    WebRequestManager::Instance().Configure({backend.caFile(), 5});  // for the backend's control requests
+    WebRequestManager::Current().Configure({backend.caFile(), 5});  // for the backend's control requests
     EXPECT_TRUE(PlayerPrefs::Open(folder.path()));
     GameRun::ClaimTodaysDailyReward();
     PlayerPrefs::Close();
@@ -122,6 +122,7 @@ class RunningGame : public testing::Test {
   std::string Events() const { return ReadWholeFile(folder.path() / "analytics" / "events.jsonl"); }
   std::string Log() const { return ReadWholeFile(folder.path() / "logs" / "ovaro.log"); }
 
+  Engine engine;  // sends the backend's control requests
   TempFolder folder;
   DevBackendProcess backend;  // geolocation and the install report; shares the game's data folder and its CA
 };

@@ -110,13 +110,14 @@ TEST_F(RemindersAndAdsProgram, StartedFromATransactionReminderReportsItOncePerRu
 
 // With the stand-in backend's answer (wallet on, marketing audio ads every 90 s): the first audio ad
 // plays 3 s after the loading scene hands over and is reported played, and a start from a tapped
-// transaction reminder opens the wallet, whose receive button the script presses once the day's calendar
-// over it is closed.
+// transaction reminder opens the wallet over the day's calendar: its receive button is pressed at once,
+// and the calendar is closed once the wallet has slid away.
 TEST_F(RemindersAndAdsProgram, WithTheBackendAnAudioAdPlaysAndATransactionReminderOpensTheWallet) {
   TempFolder backendData("notifications_backend");
   DevBackendProcess backend(backendData.path());
   ASSERT_TRUE(backend.ready());
-  std::ofstream(dir / "script.txt") << "wait 30\nclick closeDailyBtn\nclick recieveBtn\nwait 1\n";
+  std::ofstream(dir / "script.txt") << "wait 30\nclick recieveBtn\nwait 1\nclick recieveBackBtn\nclick walletBackBtn\n"
+                                     "wait 1\nclick closeDailyBtn\nwait 1\n";
   ASSERT_EQ(WithBackend(backend, "--opened-by-notification transaction_channel00"), 0)
       << ReadAll(dir / "run.out") << ReadAll(dir / "logs" / "ovaro.log");
 

@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/rewards/WalletManager_Ovaro.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RecordDate.h"
 #include "support/Png.h"
 #include "support/TestWorld.h"
 
@@ -16,25 +20,33 @@
 // has slid away.
 namespace {
 
-
 /// The pixel under a point of the 720 x 1280 canvas (y up from the centre).
 SDL_Color AtCanvas(const Png& png, float x, float y) {
   const float scale = std::min(Screen::width / 720.0f, Screen::height / 1280.0f);
   return png.At(static_cast<int>(Screen::width * 0.5f + x * scale), static_cast<int>(Screen::height * 0.5f - y * scale));
 }
 
+/// A hidden window on a world whose wallet is switched on and whose day's reward is claimed; each test
+/// writes what else it needs to the store, then loads the game scene.
+class RewardScreensScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    window = SdlWindow::Open({.hidden = true, .renderDriver = "software"});
+    if (!window) GTEST_SKIP() << "no window could be opened";
+    window->Attach(w.engine());
+    w.MakePersistentServices();
+    AdManager_Ovaro::instance->WalletShow = "true";
+    PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                       WallClock::Now().time_since_epoch()).count()));
+  }
+  TestWorld w;
+  std::unique_ptr<SdlWindow> window;
+};
+
 }  // namespace
 
-TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  TestWorld w;
-  auto window = SdlWindow::Open({.hidden = true, .renderDriver = "software"});
-  if (!window) GTEST_SKIP() << "no window could be opened";
-  window->Attach(w.engine());
-  w.MakePersistentServices();
-  AdManager_Ovaro::instance->WalletShow = "true";
-  PlayerPrefs::SetString("DailyRewardsLastTime", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                                                                     WallClock::Now().time_since_epoch()).count()));
+TEST_F(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) {
   w.engine().LoadSceneNow(1);
   w.Frames(2);
   auto& gm = *GameManager::Instance;
@@ -71,4 +83,50 @@ TEST(RewardScreensScreenshot, GiftAndWalletShowAndTheWalletLeavesNoShadeBehind) 
     ASSERT_NE(closed.s, nullptr);
     EXPECT_GT(brightness(AtCanvas(closed, 355, 0)), 500) << "the game's sky at the right edge";
   }
+}
+
+// A history row with the widest address a player can type: the address is drawn smaller rather than
+// over the amount beside it, which would read as part of a longer number.
+TEST_F(RewardScreensScreenshot, AWideAddressInAHistoryRowLeavesItsAmountClear) {
+  PlayerPrefs::SetInt("TransactionID", 1);
+  PlayerPrefs::SetString("Address_0", std::string(27, 'W'));
+  PlayerPrefs::SetString("Amount_0", "250.00");
+  PlayerPrefs::SetString("Date_0", RecordDateText(WallClock::Now()));
+  w.engine().LoadSceneNow(1);
+  w.Frames(2);
+  GameManager::Instance->showWallet();
+  w.Step(0.7);
+  Transform* row = WalletManager_Ovaro::Instance->transcationHolder->transform()->Find("TransactionRow");
+  ASSERT_NE(row, nullptr);
+  Text* address = row->Find("addressTxt")->gameObject()->GetComponent<Text>();
+  Text* amount = row->Find("zuvoTxt")->gameObject()->GetComponent<Text>();
+  Text* status = row->Find("statusTxt")->gameObject()->GetComponent<Text>();
+  const UiRect band = static_cast<RectTransform*>(row)->WorldRect();
+  // The columns of the row where something is drawn on its cream, with only one of its texts shown.
+  auto inkColumns = [&](Text* shown, const std::string& file) {
+    const std::string texts[3] = {address->text, amount->text, status->text};
+    for (Text* t : {address, amount, status})
+      if (t != shown) t->text.clear();
+    w.Frames(2);
+    Png png(ShootWindow(*window, file));
+    std::vector<int> columns;
+    if (!png.s) return columns;
+    const int midY = static_cast<int>(Screen::height - band.center().y);
+    for (int x = static_cast<int>(band.x) + 4; x < static_cast<int>(band.x + band.width) - 4; ++x)
+      for (int y = midY - 10; y <= midY + 10; ++y)
+        if (!Near(png.At(x, y), 255, 247, 230, 60)) {
+          columns.push_back(x);
+          break;
+        }
+    address->text = texts[0];
+    amount->text = texts[1];
+    status->text = texts[2];
+    return columns;
+  };
+  const auto addressInk = inkColumns(address, "history_row_address.png");
+  const auto amountInk = inkColumns(amount, "history_row_amount.png");
+  ASSERT_FALSE(addressInk.empty());
+  ASSERT_FALSE(amountInk.empty());
+  EXPECT_LT(addressInk.back() + 4, amountInk.front())
+      << "the address ends at x " << addressInk.back() << ", the amount starts at x " << amountInk.front();
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 /// Which of the puzzle screen's four frames shows a picture; the value is the frame's index.
 enum class PuzzleType { RightBottom = 0, RightTop = 1, LeftBottom = 2, LeftTop = 3 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 /// The position of each racer after one won race level; entry 0 is the player.
 struct PlayerPosData {

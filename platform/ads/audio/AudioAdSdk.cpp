@@ -63,9 +63,6 @@ const char* ToString(AudioAdPlaybackResult result) {
 
 AudioAdSdk& AudioAdSdk::Current() { return Engine::Current().GetSystem<AudioAdSdk>(); }
 
-// The network forgets its ads when it goes; only the jingle's voice is ours to end.
-AudioAdSdk::~AudioAdSdk() { EndVoice(); }
-
 std::shared_ptr<AudioClip> AudioAdSdk::MakeJingle(double seconds) {
   // A bright four-note figure over a soft pad, faded in and out: heard as an ad, not as the game.
   constexpr int kRate = 22050;

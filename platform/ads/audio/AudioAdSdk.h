@@ -29,7 +29,6 @@ class AudioAdSdk : public EngineSystem {
 
   /// The SDK of the running engine.
   static AudioAdSdk& Current();
-  ~AudioAdSdk() override;
 
   /// Requests an ad and plays it as soon as it is loaded. A request while one plays is refused with Failed.
   void RequestAndPlay();

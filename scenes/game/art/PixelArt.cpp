@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace art {
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "scenes/game/ContentFile.h"
 #include "scenes/game/art/PixelArt.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "scenes/game/art/PixelArt.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -14,10 +16,6 @@ struct AudioTest : ::testing::Test {
     AudioBackend::Install(std::move(b));
     source = GameObject::Create("sound")->AddComponent<AudioSource>();
     source->clip = AudioClip::FromSamples("pin", std::vector<float>(22050, 0.1f));  // 0.5 s
-  }
-  ~AudioTest() override {
-    AudioListener::SetPause(false);
-    AudioBackend::Install(nullptr);
   }
   Engine engine;
   SilentAudioBackend* backend;
@@ -75,6 +73,53 @@ TEST_F(AudioTest, PlayRestartsStopEndsAndHidingTheObjectSilencesIt) {
   source->Play();
   EXPECT_TRUE(log->Contains("audio:", LogLevel::Warning));
   EXPECT_EQ(backend->playingCount(), 0);
+}
+
+namespace {
+// Counts the plays it hears, wherever it was left.
+class CountingBackend : public SilentAudioBackend {
+ public:
+  explicit CountingBackend(int& plays) : plays_(plays) {}
+  AudioVoice Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override {
+    ++plays_;
+    return SilentAudioBackend::Play(clip, volume, loop);
+  }
+
+ private:
+  int& plays_;
+};
+}  // namespace
+
+// The sound is each engine's own: a pause an engine ended with, or a backend installed into it, never
+// holds or plays the next engine's sounds, which start on a silent backend of their own, unpaused.
+TEST(AudioSystem, WhatAnEngineLeftNeverReachesTheNextOne) {
+  int earlierPlays = 0;
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+  } cases[] = {
+      {"a pause left on", [] { AudioListener::SetPause(true); }},
+      {"a backend installed", [&] { AudioBackend::Install(std::make_unique<CountingBackend>(earlierPlays)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      Engine earlier;
+      c.leave();
+    }
+    earlierPlays = 0;
+    Engine next;
+    EXPECT_FALSE(AudioListener::pause());
+    auto* backend = dynamic_cast<SilentAudioBackend*>(&AudioBackend::Current());
+    ASSERT_NE(backend, nullptr);
+    auto* source = GameObject::Create("sound")->AddComponent<AudioSource>();
+    source->clip = AudioClip::FromSamples("pin", std::vector<float>(22050, 0.1f));  // 0.5 s
+    source->Play();
+    next.RunFor(0.6);
+    EXPECT_FALSE(backend->paused());
+    EXPECT_FALSE(source->isPlaying()) << "held by a pause the engine never set";
+    EXPECT_EQ(earlierPlays, 0);
+  }
 }
 
 TEST(AudioClipWav, ReadsPcm16AndRejectsWhatIsNotWav) {

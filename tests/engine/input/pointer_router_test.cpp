@@ -20,7 +20,6 @@ struct RouterTest : ::testing::Test {
     PointerRouter::SetColliderPicker([this](glm::vec2) { return pin; });
     button->onClick.AddListener([this] { log.push_back("click"); });
   }
-  ~RouterTest() override { PointerRouter::SetColliderPicker(nullptr); }
 
   void Frame() { s.engine.Frame(1.0f / 60.0f); }
 
@@ -93,6 +92,44 @@ TEST(PointerRouterPicker, GoesWithItsEngine) {
   second.Frame(1.0f / 60.0f);
   EXPECT_EQ(asked, 0);
   Input::Reset();
+}
+
+// Input is each engine's own: a press fed to an engine that never read it, or a finger and a key that
+// an engine ended with held, never reach the next engine, with or without a router in either.
+TEST(Input, WhatAnEngineWasFedNeverReachesTheNextOne) {
+  const struct {
+    const char* what;
+    bool router;
+    int frames;  // run after feeding: 0 leaves the press unread
+  } cases[] = {
+      {"fed, never read", false, 0},
+      {"held when the engine ended", false, 1},
+      {"held, with a router", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      Engine earlier;
+      if (c.router) earlier.GetSystem<PointerRouter>();
+      Input::FeedMouse(10, 20, true);
+      Input::FeedKey(KeyCode::Space, true);
+      Input::FeedText("a");
+      earlier.RunFrames(c.frames);
+    }
+    Engine next;
+    next.GetSystem<PointerRouter>();
+    next.RunFrames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mousePosition().x, 0.0f);
+    // A release of the key the earlier engine saw pressed is nothing to this one.
+    Input::FeedKey(KeyCode::Space, false);
+    next.RunFrames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+  }
 }
 
 TEST(Input, StateIsLatchedPerFrameAndWentDownLastsOneFrame) {

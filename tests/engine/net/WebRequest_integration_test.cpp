@@ -57,13 +57,14 @@ class WebRequestTest : public testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(backend_->ready());
-    WebRequestManager::Instance().Configure({backend_->caFile(), 30});
+    WebRequestManager::Current().Configure({backend_->caFile(), 30});
   }
   void TearDown() override {
-    WebRequestManager::Instance().Configure({backend_->caFile(), 30});
+    WebRequestManager::Current().Configure({backend_->caFile(), 30});
     for (const auto& p : {kConfigPath, kTestConfigPath, kGeoPath}) backend_->Control(p, "normal");
   }
 
+  Engine engine_;  // its manager sends and polls the requests
   static TempFolder* folder_;
   static DevBackendProcess* backend_;
 };
@@ -136,7 +137,7 @@ TEST_F(WebRequestTest, UntrustedCertificateIsAConnectionError) {
     otherCa = second.caFile();
   }
   for (const auto& ca : {otherCa, other.path() / "missing.pem"}) {
-    WebRequestManager::Instance().Configure({ca, 30});
+    WebRequestManager::Current().Configure({ca, 30});
     auto r = SendAndPoll(WebRequest::Get(backend_->ConfigUrl(kConfigPath)));
     EXPECT_EQ(r->result(), WebRequestResult::ConnectionError) << ca;
     EXPECT_TRUE(r->error().starts_with("Unable to complete SSL connection")) << r->error();
@@ -205,7 +206,7 @@ TEST_F(WebRequestTest, AnswersBeyondTheCapEndAsConnectionErrors) {
     std::size_t cap;
   } cases[] = {{"endless", 256 * 1024}, {"normal", 100}};
   for (const auto& c : cases) {
-    WebRequestManager::Instance().Configure({backend_->caFile(), 30, c.cap});
+    WebRequestManager::Current().Configure({backend_->caFile(), 30, c.cap});
     backend_->Control(kTestConfigPath, c.mode);
     auto r = SendAndPoll(WebRequest::Get(backend_->ConfigUrl(kTestConfigPath)));
     EXPECT_EQ(r->result(), WebRequestResult::ConnectionError) << c.mode;
@@ -224,7 +225,7 @@ TEST_F(WebRequestTest, LateAnswerArrivesWhileFramesKeepGoing) {
   int frames = 0;
   int framesWhenQuickDone = -1;
   while (!late->isDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-    WebRequestManager::Instance().Poll();
+    WebRequestManager::Current().Poll();
     ++frames;
     if (quick->isDone() && framesWhenQuickDone < 0) {
       framesWhenQuickDone = frames;
@@ -251,10 +252,34 @@ TEST_F(WebRequestTest, TimeOutAndDisposeEndAsConnectionErrors) {
 
   auto disposed = WebRequest::Get(backend_->ConfigUrl(kTestConfigPath));
   disposed->Send();
-  WebRequestManager::Instance().Poll();
+  WebRequestManager::Current().Poll();
   disposed->Dispose();
   EXPECT_EQ(disposed->result(), WebRequestResult::ConnectionError);
-  EXPECT_EQ(WebRequestManager::Instance().pending(), 0u);
+  EXPECT_EQ(WebRequestManager::Current().pending(), 0u);
+}
+
+// Each engine sends through a manager of its own: what an engine configured, or left in flight, never
+// reaches the next one. A request still out when its engine ends, ends as aborted, not in progress for
+// good.
+TEST_F(WebRequestTest, EachEngineHasItsOwnRequestsAndSettings) {
+  backend_->Control(kTestConfigPath, "late", 1000);
+  std::shared_ptr<WebRequest> late;
+  {
+    Engine earlier;
+    WebRequestManager::Current().Configure({backend_->caFile(), 30, 100});
+    late = WebRequest::Get(backend_->ConfigUrl(kTestConfigPath));
+    late->Send();
+    earlier.RunFrames(2);
+    ASSERT_FALSE(late->isDone()) << late->error();
+  }
+  EXPECT_EQ(late->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(late->error().starts_with("Request aborted")) << late->error();
+  auto& mine = WebRequestManager::Current();
+  EXPECT_EQ(&mine, &engine_.GetSystem<WebRequestManager>());
+  EXPECT_EQ(mine.pending(), 0u);
+  // The earlier engine's cap of 100 bytes would end this answer as too large.
+  auto r = SendAndPoll(WebRequest::Get(backend_->ConfigUrl(kConfigPath)));
+  EXPECT_EQ(r->result(), WebRequestResult::Success) << r->error();
 }
 
 namespace {
@@ -266,14 +291,12 @@ Task FetchInto(std::string url, std::shared_ptr<WebRequestResult> out) {
 }  // namespace
 
 TEST_F(WebRequestTest, TaskAwaitsTheRequestOverLaterFrames) {
-  Engine engine;
   backend_->Control(kTestConfigPath, "late", 300);
   auto result = std::make_shared<WebRequestResult>(WebRequestResult::InProgress);
   RunDetached(FetchInto(backend_->ConfigUrl(kTestConfigPath), result));
   int frames = 0;
   while (*result == WebRequestResult::InProgress && frames < 2000) {
-    WebRequestManager::Instance().Poll();
-    engine.RunFrames(1);
+    engine_.RunFrames(1);
     ++frames;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

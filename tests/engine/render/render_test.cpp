@@ -180,3 +180,28 @@ TEST(WorldDrawer, DrawsBySortingOrderThenFarToNear) {
     }
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));  // far blue, near green, then red on top
 }
+
+TEST(Texture, ADeferredTextureIsPaintedOnceOnItsFirstLookAndNeverShortOfItsSize) {
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> painted, expected;
+  } cases[] = {
+      {"two pixels", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"a painter one pixel short", {1, 2, 3, 4}, std::vector<std::uint8_t>(8, 0)},
+  };
+  for (const auto& c : cases) {
+    int paints = 0;
+    auto t = Texture::CreateDeferred(2, 1, [&] {
+      ++paints;
+      return c.painted;
+    });
+    EXPECT_EQ(paints, 0) << c.what;
+    EXPECT_FALSE(t->painted()) << c.what;
+    EXPECT_EQ(t->Pixels(), c.expected) << c.what;
+    EXPECT_EQ(t->Pixels(), c.expected) << c.what;
+    EXPECT_EQ(paints, 1) << c.what;
+    EXPECT_TRUE(t->painted()) << c.what;
+  }
+  EXPECT_NE(Texture::CreateDeferred(2, 1, [] { return std::vector<std::uint8_t>(8); })->id,
+            Texture::CreateDeferred(2, 1, [] { return std::vector<std::uint8_t>(8); })->id);
+}

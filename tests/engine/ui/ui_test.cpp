@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Texture.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace {
@@ -256,29 +255,4 @@ TEST(UiSlider, ClampsAndDrivesTheFillAnchor) {
   slider->SetValue(30);  // still the maximum: no change reported
   EXPECT_EQ(seen, (std::vector<float>{15, 20}));
   EXPECT_FLOAT_EQ(slider->fillRect()->anchorMax.x, 1.0f);
-}
-
-TEST(UiTexture, ADeferredTextureIsPaintedOnceOnItsFirstLookAndNeverShortOfItsSize) {
-  const struct {
-    const char* what;
-    std::vector<std::uint8_t> painted, expected;
-  } cases[] = {
-      {"two pixels", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"a painter one pixel short", {1, 2, 3, 4}, std::vector<std::uint8_t>(8, 0)},
-  };
-  for (const auto& c : cases) {
-    int paints = 0;
-    auto t = Texture::CreateDeferred(2, 1, [&] {
-      ++paints;
-      return c.painted;
-    });
-    EXPECT_EQ(paints, 0) << c.what;
-    EXPECT_FALSE(t->painted()) << c.what;
-    EXPECT_EQ(t->Pixels(), c.expected) << c.what;
-    EXPECT_EQ(t->Pixels(), c.expected) << c.what;
-    EXPECT_EQ(paints, 1) << c.what;
-    EXPECT_TRUE(t->painted()) << c.what;
-  }
-  EXPECT_NE(Texture::CreateDeferred(2, 1, [] { return std::vector<std::uint8_t>(8); })->id,
-            Texture::CreateDeferred(2, 1, [] { return std::vector<std::uint8_t>(8); })->id);
 }

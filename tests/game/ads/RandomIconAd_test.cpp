@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/RandomIconAd_Ovaro.h"

@@ -44,7 +44,7 @@ class StartupTest : public testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(backend_->ready());
-    WebRequestManager::Instance().Configure({backend_->caFile(), 5});
+    WebRequestManager::Current().Configure({backend_->caFile(), 5});
     Settings& s = Settings::Current();
     s.Set("config.host", "https://localhost:" + Port(backend_->configPort()));
     s.Set("geolocation.host", "https://localhost:" + Port(backend_->configPort()));

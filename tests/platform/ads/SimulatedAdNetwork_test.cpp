@@ -34,7 +34,6 @@ class SimulatedAdNetworkTest : public testing::Test {
     Settings::Current().Set("adNetwork.google.interstitial.showSeconds", 3.0);
     Settings::Current().Set("adNetwork.google.rewarded.showSeconds", 5.0);
   }
-  ~SimulatedAdNetworkTest() override { AudioListener::SetPause(false); }
 
   AdId Load(const std::string& kind, std::string unitId = "unit-1", AdFormat format = AdFormat::FullScreen) {
     SimulatedAdRequest r{.network = "google", .networkName = "Google Mobile Ads", .kind = kind,

@@ -48,7 +48,7 @@ class TempFolder {
 inline void PollUntilDone(const std::shared_ptr<WebRequest>& r) {
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!r->isDone() && std::chrono::steady_clock::now() < until) {
-    WebRequestManager::Instance().Poll();
+    WebRequestManager::Current().Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }

@@ -4,6 +4,7 @@
 
 TEST(DevBackend, KeepsItsCaAcrossRestartsAndAppendsReportsNewestLast) {
   TempFolder data("devbackend");
+  Engine engine;  // sends the requests
   std::string firstCa;
   for (const char* report : {R"({"n": 1})", R"({"n": 2})"}) {
     DevBackendProcess backend(data.path());
@@ -12,7 +13,7 @@ TEST(DevBackend, KeepsItsCaAcrossRestartsAndAppendsReportsNewestLast) {
       firstCa = ReadWholeFile(backend.caFile());
     else
       EXPECT_EQ(ReadWholeFile(backend.caFile()), firstCa);  // the game's trusted CA stays valid
-    WebRequestManager::Instance().Configure({backend.caFile(), 30});
+    WebRequestManager::Current().Configure({backend.caFile(), 30});
     auto r = WebRequest::Post(backend.BackendUrl("/api/auth/userDownload"), report);
     r->Send();
     PollUntilDone(r);
@@ -24,9 +25,10 @@ TEST(DevBackend, KeepsItsCaAcrossRestartsAndAppendsReportsNewestLast) {
 
 TEST(DevBackend, ControlRejectsUnknownModesAndOtherPathsStayNormal) {
   TempFolder data("devbackend");
+  Engine engine;  // sends the requests
   DevBackendProcess backend(data.path());
   ASSERT_TRUE(backend.ready());
-  WebRequestManager::Instance().Configure({backend.caFile(), 30});
+  WebRequestManager::Current().Configure({backend.caFile(), 30});
   auto bad = WebRequest::Post(backend.ConfigUrl("/__control"), R"({"path": "/json/", "mode": "explode"})");
   bad->Send();
   PollUntilDone(bad);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture.h"
 
 struct Sprite {
   std::string name;

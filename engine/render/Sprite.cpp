@@ -1,4 +1,4 @@
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture, glm::vec2 pivot,
                                        float pixelsPerUnit) {
