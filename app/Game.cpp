@@ -98,11 +98,10 @@ int RunGame(int argc, char** argv) {
   platform.Attach(engine);
   if (!opt.openedByNotification.empty()) LocalNotifications::Current().SetOpenedByChannel(opt.openedByNotification);
   RegisterGameScenes(engine);
-  if (!script.empty()) 
-    engine.GetSystem<ScriptRunner>().Load(std::move(script), opt.scriptFile, MakeGameScriptActions(), !opt.runFor);
+  if (!script.empty())
+    engine.GetSystem<ScriptRunner>().Load(std::move(script), opt.scriptFile,
+                                          MakeGameScriptActions(platform.ScreenshotTaker()), !opt.runFor);
 
   engine.LoadSceneNow(0);
-  int code = platform.RunLoop(engine, opt);
-  platform.Detach(engine);
-  return code;
+  return platform.RunLoop(engine, opt);
 }

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/ScriptHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -70,15 +69,11 @@ std::optional<StartError> PlatformSession::Open(const std::string& dataDir, cons
 }
 
 void PlatformSession::Attach(Engine& engine) {
-  if (impl_->window) {
-    impl_->window->Attach(engine);
-    SetScriptScreenshotHook([w = impl_->window.get()](const std::string& path) -> std::string {
-      auto r = w->SaveScreenshot(path);
-      return r ? std::string() : r.error();
-    });
-  }
+  if (impl_->window) impl_->window->Attach(engine);
   // Modules that take part in every frame exist before the first one.
   engine.GetSystem<WebRequestManager>().Configure(impl_->net);
+  // The window's first frame shows before libcurl is opened; requests sent by then start with the next.
+  engine.GetSystem<WebRequestManager>().HoldRequests(impl_->window != nullptr);
   engine.GetSystem<PointerRouter>();
   engine.GetSystem<PrefsWriter>();
   // A player in the window closes ads; a headless run lets each close by itself.
@@ -86,8 +81,12 @@ void PlatformSession::Attach(Engine& engine) {
   // Headless runs never reach the desktop's notification daemon; their notifications go to the log.
   LocalNotifications::Current().UseDesktop(impl_->window != nullptr);
 }
-void PlatformSession::Detach(Engine&) {
-  SetScriptScreenshotHook(nullptr);
+std::function<std::string(const std::string&)> PlatformSession::ScreenshotTaker() const {
+  if (!impl_->window) return {};
+  return [w = impl_->window.get()](const std::string& path) -> std::string {
+    auto r = w->SaveScreenshot(path);
+    return r ? std::string() : r.error();
+  };
 }
 
 int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
@@ -129,10 +128,11 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
       }
       delta = std::chrono::duration<float>(now - last).count();
       last = now;
-    } else if (engine.GetSystem<WebRequestManager>().pending() > 0) {
+    } else if (!impl_->window && engine.GetSystem<WebRequestManager>().pending() > 0) {
       // Headless frames run as fast as they can, but an answer from the network takes real time: while
       // one is awaited, frames keep a real-time pace, so a game-time timeout (the loading scene's) sees
-      // the same wait it would in the window.
+      // the same wait it would in the window. (The window's first frame, sent while the loading scene's
+      // first request is out, goes at once.)
       const auto now = Clock::now();
       const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(step));
       if (now < due) std::this_thread::sleep_until(due);
@@ -144,6 +144,7 @@ int PlatformSession::RunLoop(Engine& engine, const Options& opt) {
     if (first) {
       first = false;
       last = deadline = Clock::now();
+      engine.GetSystem<WebRequestManager>().HoldRequests(false);
       // Opening the sound device (or failing to, on a machine without one) takes longer than a frame:
       // the window shows the loading scene first. Nothing plays in that first frame.
       // A run that ends with this frame has nothing to play.

@@ -73,7 +73,11 @@ class ScriptActions {
   virtual bool Tick() { return false; }
 };
 
-std::unique_ptr<ScriptActions> MakeGameScriptActions();
+/// Saves a screenshot of the window to a path; returns why it failed, or "".
+using ScreenshotTaker = std::function<std::string(const std::string& path)>;
+/// The game's actions; `screenshot` is the window's (a run without one has none, and its screenshot
+/// steps fail saying so).
+std::unique_ptr<ScriptActions> MakeGameScriptActions(ScreenshotTaker screenshot = {});
 
 /// Runs the steps in the EarlyFrame phase; stops the engine with code 4 on a failed step.
 class ScriptRunner : public EngineSystem {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/Script.h"
-#include "app/ScriptHooks.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -16,11 +15,6 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
-
-std::function<std::string(const std::string&)>& ScreenshotHook() {
-  static std::function<std::string(const std::string&)> hook;
-  return hook;
-}
 
 std::optional<KeyCode> KeyByName(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -65,6 +59,8 @@ GameObject* FindShown(const std::string& path) {
 // visible centre, so a button under a panel, off the screen or switched off cannot be clicked.
 class GameScriptActions : public ScriptActions {
  public:
+  explicit GameScriptActions(ScreenshotTaker screenshot) : screenshot_(std::move(screenshot)) {}
+
   std::string Click(const std::string& what) override {
     auto& ui = Engine::Current().GetSystem<UiSystem>();
     const auto buttons = ui.FindButtons(what);
@@ -133,8 +129,8 @@ class GameScriptActions : public ScriptActions {
   }
 
   std::string Screenshot(const std::string& path) override {
-    if (!ScreenshotHook()) return "screenshots need a window";
-    return ScreenshotHook()(path);
+    if (!screenshot_) return "screenshots need a window";
+    return screenshot_(path);
   }
 
   std::string Ad(const std::string& what) override {
@@ -165,10 +161,11 @@ class GameScriptActions : public ScriptActions {
   }
   std::optional<glm::vec2> pressed_;
   std::optional<KeyCode> heldKey_;
+  ScreenshotTaker screenshot_;
 };
 
 }  // namespace
 
-void SetScriptScreenshotHook(std::function<std::string(const std::string&)> hook) { ScreenshotHook() = std::move(hook); }
-
-std::unique_ptr<ScriptActions> MakeGameScriptActions() { return std::make_unique<GameScriptActions>(); }
+std::unique_ptr<ScriptActions> MakeGameScriptActions(ScreenshotTaker screenshot) {
+  return std::make_unique<GameScriptActions>(std::move(screenshot));
+}

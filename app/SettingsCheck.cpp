@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Settings.h"
@@ -166,14 +167,15 @@ const std::vector<Rule>& Rules() {
   return rules;
 }
 
-bool Matches(const std::string& pattern, const std::string& key) {
-  std::istringstream p(pattern), k(key);
-  std::string pp, kp;
+// Part by part ("*" matches any one part). Runs for every rule and key at each start: no streams.
+bool Matches(std::string_view pattern, std::string_view key) {
   for (;;) {
-    const bool morePattern = static_cast<bool>(std::getline(p, pp, '.'));
-    const bool moreKey = static_cast<bool>(std::getline(k, kp, '.'));
-    if (!morePattern || !moreKey) return morePattern == moreKey;
+    const std::size_t pe = pattern.find('.'), ke = key.find('.');
+    const std::string_view pp = pattern.substr(0, pe), kp = key.substr(0, ke);
     if (pp != "*" && pp != kp) return false;
+    if (pe == std::string_view::npos || ke == std::string_view::npos) return pe == ke;
+    pattern.remove_prefix(pe + 1);
+    key.remove_prefix(ke + 1);
   }
 }
 

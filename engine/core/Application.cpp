@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 namespace {
+// The program's identity, data folder and the services main() gives it, set before any engine is made.
 struct AppState {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::string identifier = "com.ovarostudio.pinpull";

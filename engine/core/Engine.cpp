@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace {
+// The running engine, through which everything per engine is reached; engines made inside it stack.
 Engine* g_engine = nullptr;
 }
 

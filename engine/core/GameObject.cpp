@@ -107,7 +107,7 @@ void GameObject::RemoveComponent(Component* c) {
 }
 
 void GameObject::ComponentsChanged() {
-  static std::uint64_t stamps = 0;
+  static std::uint64_t stamps = 0;  // stamps only have to differ, across engines too
   componentsStamp_ = ++stamps;
 }
 

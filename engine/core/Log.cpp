@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 
+// The program's log: its sinks and levels outlive any engine (start-up and shut-down log too).
 namespace {
 LogLevel g_stderrLevel = LogLevel::Warning;
 int g_nextId = 1;

@@ -36,7 +36,9 @@ class Object {
     std::uint32_t generation = 1;
   };
   // Index 0 is never handed out, so a zero id is never valid; freed slots come back with a new
-  // generation. Constant-initialised: objects made during static start-up find it ready.
+  // generation. Constant-initialised: objects made during static start-up find it ready. One for the
+  // program, not per engine: a Ref kept from an engine that ended reads as gone, never as an object
+  // of the next one that took its slot.
   struct Registry {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> free;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+// One seeded generator for the program (InitState, or --seed), so a run draws the same whatever its
+// engines.
 std::mt19937& Random::Engine() {
   static std::mt19937 rng(12345u);
   return rng;

@@ -59,6 +59,7 @@ const nlohmann::json* Find(const nlohmann::json& doc, const std::string& key) {
   return cur;
 }
 
+// The program's settings, read before any engine is made.
 Settings& CurrentStorage() {
   static Settings s;
   return s;

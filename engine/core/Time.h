@@ -1,6 +1,7 @@
 #pragma once
 // Frame clocks, written by the engine at the start of each frame. Game time is scaled by timeScale;
-// time scale 0 stands game-time waits, tweens and physics steps still.
+// time scale 0 stands game-time waits, tweens and physics steps still. Plain fields the game reads
+// directly: one engine runs frames at a time, and each engine sets them back when it is made.
 #include <cstdint>
 
 struct Time {

@@ -1,5 +1,6 @@
 #include "engine/core/WallClock.h"
 
+// The wall clock is the machine's; a test or a script may pin it for the whole program.
 std::optional<WallClock::TimePoint>& WallClock::Fixed() {
   static std::optional<TimePoint> fixed;
   return fixed;

@@ -7,7 +7,7 @@
 #include <atomic>
 
 namespace {
-// -1: no override; 0 / 1: pinned.
+// -1: no override; 0 / 1: pinned. The machine's network, so the program's (a test or a script pins it).
 std::atomic<int> g_override{-1};
 
 bool AnyInterfaceUp() {

@@ -85,8 +85,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool answerTooLarge_ = false;
 
   // Transfer state, owned by WebRequestManager while in flight.
-  WebRequestManager* manager_ = nullptr;  // the one it was sent through, while its transfer lives
+  WebRequestManager* manager_ = nullptr;  // the one it was sent through, while its transfer lives or it is held
   void* easy_ = nullptr;
+  bool held_ = false;  // sent while the manager holds requests; not started yet
   void* headerList_ = nullptr;
   std::shared_ptr<TlsTrust> trust_;  // kept until the transfer is freed
   std::vector<char> errorBuffer_;

@@ -1,19 +1,19 @@
 #include "engine/net/WebRequestManager.h"
 
-#include <curl/curl.h>
-#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequest.h"
 
 namespace {
@@ -39,7 +39,7 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* trust) noexcept {
   try {
     auto* store = static_cast<X509_STORE*>(static_cast<TlsTrust*>(trust)->Store());
     if (!store) return CURLE_SSL_CACERT_BADFILE;
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+    Curl().ssl_ctx_set1_cert_store(static_cast<SSL_CTX*>(sslContext), store);
     return CURLE_OK;
   } catch (...) {
     return CURLE_SSL_CACERT_BADFILE;
@@ -47,7 +47,7 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* trust) noexcept {
 }
 
 std::string SystemCaBundle() {
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  const curl_version_info_data* info = Curl().version_info(CURLVERSION_NOW);
   return info && info->cainfo ? info->cainfo : "/etc/ssl/certs/ca-certificates.crt";
 }
 
@@ -100,26 +100,28 @@ NetOptions NetOptions::FromSettings(const Settings& settings, const std::filesys
   return o;
 }
 
-WebRequestManager::WebRequestManager() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-}
+WebRequestManager::WebRequestManager() = default;
 
 WebRequestManager::~WebRequestManager() {
   // Whoever still holds one of these sees it end, not wait for a poll that no longer comes.
+  for (auto& request : std::exchange(held_, {})) {
+    request->held_ = false;
+    EndUnstarted(*request);
+  }
+  if (!multi_) return;  // no request was started
   for (auto& [easy, request] : inFlight_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    Curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     Finish(*request, CURLE_ABORTED_BY_CALLBACK);
   }
   inFlight_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  Curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 TlsTrust::TlsTrust(std::filesystem::path extraCaFile)
     : systemBundle_(SystemCaBundle()), extraCaFile_(std::move(extraCaFile)) {
-  CURLSH* sh = curl_share_init();
-  curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-  curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  CURLSH* sh = Curl().share_init();
+  Curl().share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  Curl().share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   share = sh;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(systemBundle_, ec)) {
@@ -130,7 +132,7 @@ TlsTrust::TlsTrust(std::filesystem::path extraCaFile)
 }
 
 TlsTrust::~TlsTrust() {
-  curl_share_cleanup(static_cast<CURLSH*>(share));
+  Curl().share_cleanup(static_cast<CURLSH*>(share));
   X509_STORE_free(static_cast<X509_STORE*>(store_));
 }
 
@@ -157,7 +159,21 @@ void* TlsTrust::Store() {
 void WebRequestManager::Configure(NetOptions options) {
   options_ = std::move(options);
   configured_ = true;
-  trust_ = std::make_shared<TlsTrust>(options_.caFile);
+  // Made at the next request: making it opens libcurl.
+  trust_.reset();
+}
+
+bool WebRequestManager::OpenLibrary() {
+  if (multi_) return true;
+  const CurlApi& curl = Curl();
+  if (!curl.ok()) {
+    if (!libraryMissingLogged_) Log::Error("net: no web requests in this run: " + curl.error());
+    libraryMissingLogged_ = true;
+    return false;
+  }
+  curl.global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl.multi_init();
+  return multi_ != nullptr;
 }
 
 void WebRequestManager::EnsureConfigured() {
@@ -189,8 +205,25 @@ std::size_t WebRequestManager::OnBody(char* data, std::size_t size, std::size_t 
 
 void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   EnsureConfigured();
+  if (holding_) {
+    request->held_ = true;
+    request->manager_ = this;
+    held_.push_back(request);
+    return;
+  }
+  Begin(request);
+}
+
+void WebRequestManager::Begin(const std::shared_ptr<WebRequest>& request) {
   WebRequest& r = *request;
-  CURL* easy = curl_easy_init();
+  if (!OpenLibrary()) {
+    r.result_ = WebRequestResult::ConnectionError;
+    r.error_ = "net: " + Curl().error();
+    return;
+  }
+  if (!trust_) trust_ = std::make_shared<TlsTrust>(options_.caFile);
+  const CurlApi& curl = Curl();
+  CURL* easy = curl.easy_init();
   if (!easy) {
     r.result_ = WebRequestResult::ConnectionError;
     r.error_ = "net: could not create a transfer";
@@ -199,49 +232,49 @@ void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
   r.easy_ = easy;
   r.manager_ = this;
   r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
-  curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A redirect from https to http would resend the whole request, body included, in clear text.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(r.url_) ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(r.url_) ? "https" : "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
   r.maxAnswerBytes_ = options_.maxAnswerBytes;
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &r);
   // An announced length over the cap is refused before any of the body is read.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxAnswerBytes));
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r.statusLine_);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxAnswerBytes));
+  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &r.statusLine_);
+  curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   double timeout = r.timeoutSeconds_ > 0 ? r.timeoutSeconds_ : options_.timeoutSeconds;
-  if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+  if (timeout > 0) curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
   r.trust_ = trust_;
-  curl_easy_setopt(easy, CURLOPT_SHARE, trust_->share);
+  curl.easy_setopt(easy, CURLOPT_SHARE, trust_->share);
   if (!trust_->ownStore) {
-    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    curl.easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     // libcurl's own store cache would put the first connection's store back over ours on later ones.
-    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trust_.get());
+    curl.easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    curl.easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+    curl.easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trust_.get());
   }
   if (r.method_ == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.upload_.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.upload_.size()));
+    curl.easy_setopt(easy, CURLOPT_POST, 1L);
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, r.upload_.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.upload_.size()));
   }
   curl_slist* headers = nullptr;
-  for (const auto& [name, value] : r.headers_) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : r.headers_) headers = curl.slist_append(headers, (name + ": " + value).c_str());
   // No "Expect: 100-continue" round trip before a POST body.
-  if (r.method_ == "POST") headers = curl_slist_append(headers, "Expect:");
+  if (r.method_ == "POST") headers = curl.slist_append(headers, "Expect:");
   r.headerList_ = headers;
-  if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  if (headers) curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+  if (curl.multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     Finish(r, CURLE_FAILED_INIT);
     return;
   }
@@ -249,12 +282,18 @@ void WebRequestManager::Start(const std::shared_ptr<WebRequest>& request) {
 }
 
 void WebRequestManager::Poll() {
+  if (!holding_ && !held_.empty()) {
+    for (auto& request : std::exchange(held_, {})) {
+      request->held_ = false;
+      Begin(request);
+    }
+  }
   if (inFlight_.empty()) return;
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
-  curl_multi_perform(multi, &running);
+  Curl().multi_perform(multi, &running);
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+  while (CURLMsg* msg = Curl().multi_info_read(multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     void* easy = msg->easy_handle;
     CURLcode code = msg->data.result;
@@ -262,33 +301,51 @@ void WebRequestManager::Poll() {
     if (it == inFlight_.end()) continue;
     std::shared_ptr<WebRequest> request = std::move(it->second);
     inFlight_.erase(it);
-    curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+    Curl().multi_remove_handle(multi, static_cast<CURL*>(easy));
     Finish(*request, code);
   }
 }
 
 void WebRequestManager::Abort(WebRequest& request) {
+  if (request.held_) {
+    // Never started: nothing of libcurl's to free.
+    request.held_ = false;
+    std::shared_ptr<WebRequest> keep;
+    if (auto it = std::find_if(held_.begin(), held_.end(), [&](const auto& r) { return r.get() == &request; });
+        it != held_.end()) {
+      keep = std::move(*it);
+      held_.erase(it);
+    }
+    EndUnstarted(request);
+    return;
+  }
   auto it = inFlight_.find(request.easy_);
   std::shared_ptr<WebRequest> keep;
   if (it != inFlight_.end()) {
     keep = std::move(it->second);
     inFlight_.erase(it);
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+    Curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
   }
   if (request.result_ == WebRequestResult::InProgress) Finish(request, CURLE_ABORTED_BY_CALLBACK);
   Release(request);
 }
 
+void WebRequestManager::EndUnstarted(WebRequest& r) {
+  r.result_ = WebRequestResult::ConnectionError;
+  r.error_ = ConnectionErrorText(CURLE_ABORTED_BY_CALLBACK);
+  r.manager_ = nullptr;
+}
+
 void WebRequestManager::Finish(WebRequest& r, int curlCode) {
   auto code = static_cast<CURLcode>(curlCode);
-  if (r.easy_) curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &r.responseCode_);
+  if (r.easy_) Curl().easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &r.responseCode_);
   if (r.answerTooLarge_) {
     r.error_ = "Answer too large (more than " + std::to_string(r.maxAnswerBytes_) + " bytes)";
     r.result_ = WebRequestResult::ConnectionError;
   } else if (code != CURLE_OK) {
     const char* kind = ConnectionErrorText(code);
     std::string detail = r.errorBuffer_.empty() ? std::string() : std::string(r.errorBuffer_.data());
-    if (detail.empty()) detail = curl_easy_strerror(code);
+    if (detail.empty()) detail = Curl().easy_strerror(code);
     r.error_ = kind ? std::string(kind) + " (" + detail + ")" : detail;
     r.result_ = WebRequestResult::ConnectionError;
   } else if (r.responseCode_ >= 400) {
@@ -303,12 +360,12 @@ void WebRequestManager::Finish(WebRequest& r, int curlCode) {
 void WebRequestManager::Release(WebRequest& r) {
   r.manager_ = nullptr;
   if (r.easy_) {
-    curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+    Curl().easy_cleanup(static_cast<CURL*>(r.easy_));
     r.easy_ = nullptr;
   }
   r.trust_.reset();
   if (r.headerList_) {
-    curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
+    Curl().slist_free_all(static_cast<curl_slist*>(r.headerList_));
     r.headerList_ = nullptr;
   }
 }

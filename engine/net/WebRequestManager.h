@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -64,24 +65,37 @@ class WebRequestManager : public EngineSystem {
   void Poll();
   [[nodiscard]] int Order() const override { return -200; }
   void EarlyFrame() override { Poll(); }
-  /// Number of requests in flight.
-  [[nodiscard]] std::size_t pending() const { return inFlight_.size(); }
+  /// Number of requests in flight or held.
+  [[nodiscard]] std::size_t pending() const { return inFlight_.size() + held_.size(); }
+  /// While on, requests sent wait and start at the first Poll() after it is turned off. The window
+  /// holds them until its first frame is shown: the first request opens libcurl, which takes longer
+  /// than a frame, and the scene that shows first sends one as it loads.
+  void HoldRequests(bool hold) { holding_ = hold; }
 
  private:
   friend class WebRequest;
   void Start(const std::shared_ptr<WebRequest>& request);
+  void Begin(const std::shared_ptr<WebRequest>& request);
   void Abort(WebRequest& request);
+  /// Ends a held request that never started as aborted.
+  static void EndUnstarted(WebRequest& request);
   void Finish(WebRequest& request, int curlCode);
   static void Release(WebRequest& request);
   void EnsureConfigured();
+  /// Opens libcurl at the first request; false (logged once) when it cannot be, and every request
+  /// then fails as a connection error.
+  bool OpenLibrary();
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* request) noexcept;
 
   void* multi_ = nullptr;
   NetOptions options_;
   bool configured_ = false;
+  bool libraryMissingLogged_ = false;
   // The system's CAs and the extra CA file, parsed once per configuration and shared by every
   // connection: parsing a whole CA bundle costs tens of milliseconds of CPU per handshake otherwise.
   // Connections and TLS sessions are pooled with it, so none made under an earlier store is reused.
   std::shared_ptr<TlsTrust> trust_;
   std::unordered_map<void*, std::shared_ptr<WebRequest>> inFlight_;
+  bool holding_ = false;
+  std::vector<std::shared_ptr<WebRequest>> held_;
 };

@@ -19,7 +19,7 @@ std::uint64_t PairKey(const Collider* a, const Collider* b) {
 
 }  // namespace
 
-void ContactTracker::Collect(btDispatcher& dispatcher) {
+void ContactTracker::Collect(btDispatcher& dispatcher, const LayerMatrix& layers) {
   std::swap(previous_, current_);
   current_.clear();
   points_.clear();
@@ -40,7 +40,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     Collider* c0 = b0->ColliderAt(sample.m_index0);
     Collider* c1 = b1->ColliderAt(sample.m_index1);
     if (!c0 || !c1 || c0 == c1) continue;
-    if (Physics::GetIgnoreLayerCollision(c0->gameObject()->layer, c1->gameObject()->layer)) continue;
+    if (layers.Ignores(c0->gameObject()->layer, c1->gameObject()->layer)) continue;
     const bool swap = c0->serial() > c1->serial();
     Pair& p = current_.emplace_back();
     p.a = swap ? c1 : c0;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/LayerMatrix.h"
 
 class Behaviour;
 class Collider;
@@ -21,8 +22,8 @@ class ContactTracker {
   /// World units: points this far apart still count as touching.
   static constexpr float kContactOffset = 0.01f;
 
-  /// Reads the pairs touching in the step just taken.
-  void Collect(btDispatcher& dispatcher);
+  /// Reads the pairs touching in the step just taken, but those whose layers `layers` ignores.
+  void Collect(btDispatcher& dispatcher, const LayerMatrix& layers);
   /// Sends the events of the last Collect; safe against handlers that destroy, hide or build objects.
   void Deliver();
 

@@ -16,6 +16,7 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
  public:
+  // The project's physics settings, read by every world; nothing in the game changes them.
   /// m/s², applied to every body that uses gravity; read before each step.
   static inline glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   /// What QueryTriggerInteraction::UseGlobal means.
@@ -28,7 +29,8 @@ class Physics {
   /// The nearest collider along the ray within `maxDistance` world units; fills `hit` when there is one.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f, int layerMask = AllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  /// Bodies on layers `a` and `b` (0..31) pass through each other and send no events.
+  /// Bodies on layers `a` and `b` (0..31) pass through each other and send no events (in the running
+  /// engine's world).
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
 };

@@ -55,6 +55,7 @@ int MaskOf(int group) {
 }
 
 struct PairFilter : btOverlapFilterCallback {
+  const LayerMatrix* layers = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
@@ -64,7 +65,7 @@ struct PairFilter : btOverlapFilterCallback {
     PhysicsBody* b1 = o1 ? BodyOf(o1) : nullptr;
     if (!b0 || !b1) return true;  // a query object
     if (b0->rigidbody && b0->rigidbody == b1->rigidbody) return false;  // a body and its own trigger
-    return !Physics::GetIgnoreLayerCollision(b0->layer, b1->layer);
+    return !layers->Ignores(b0->layer, b1->layer);
   }
 };
 
@@ -156,8 +157,10 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> dirtyRigidbodies;
   bool dirty = false;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+  const LayerMatrix& layers;
 
-  explicit Impl(btDefaultCollisionConfiguration& pools) : config(pools) {
+  Impl(btDefaultCollisionConfiguration& pools, const LayerMatrix& layerRules) : config(pools), layers(layerRules) {
+    filter.layers = &layers;
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -611,7 +614,7 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config)) {
+PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config, layers_)) {
   gDeactivationTime = kSleepAfterSeconds;  // Bullet's own setting, one for every world
 }
 
@@ -689,7 +692,7 @@ void PhysicsWorld::OnSceneUnloaded() {
   // numbers, the pair cache's table, the solver's arrays, and the contacts of the last step (the pools the
   // manifolds come from stay, see Pools). Those decide the order contacts are solved in, and with it how a pile of
   // balls falls.
-  auto fresh = std::make_unique<Impl>(pools_->config);
+  auto fresh = std::make_unique<Impl>(pools_->config, layers_);
   Impl& old = *impl_;
   std::vector<PhysicsBody*> back;
   for (auto& b : old.bodies)
@@ -716,11 +719,13 @@ void PhysicsWorld::FixedStep(float dt) {
   w.world.stepSimulation(dt, 0, dt);
   ++steps_;
   w.WriteBack();
-  w.contacts.Collect(w.dispatcher);
+  w.contacts.Collect(w.dispatcher, w.layers);
   w.contacts.Deliver();
 }
 
-void PhysicsWorld::LayerCollisionChanged() {
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (layers_.Ignores(a, b) == ignore) return;
+  layers_.Set(a, b, ignore);
   // Existing pairs were let through by the old rule: add every body again.
   Flush();
   for (auto& b : impl_->bodies)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Physics.h"
 
 class Collider;
@@ -38,7 +39,9 @@ class PhysicsWorld : public EngineSystem {
   [[nodiscard]] std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                                      bool hitTriggers);
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
-  void LayerCollisionChanged();
+  /// Layers in range (0..31); pairs already touching are looked at again under the new rule.
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  [[nodiscard]] const LayerMatrix& layers() const noexcept { return layers_; }
 
   /// Steps taken since the world was made.
   [[nodiscard]] std::uint64_t stepCount() const noexcept { return steps_; }
@@ -50,6 +53,7 @@ class PhysicsWorld : public EngineSystem {
   struct Pools;
   struct Impl;
   std::unique_ptr<Pools> pools_;  // outlives every Impl that allocates from it
+  LayerMatrix layers_;            // outlives every Impl that reads it
   std::unique_ptr<Impl> impl_;
   std::uint64_t steps_ = 0;
   std::uint32_t serial_ = 0;

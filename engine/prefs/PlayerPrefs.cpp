@@ -74,6 +74,8 @@ struct Store {
   }
 };
 
+// The program's one preference file, opened before its first engine and closed after its last (the
+// app's session, a test world): engines that follow one another read what the one before wrote.
 Store& TheStore() {
   static Store store;
   return store;
@@ -267,7 +269,8 @@ const sqlite3_io_methods kHookedMethods = {
 
 constexpr const char* kHookedVfsName = "ovaro-hooked";
 
-// Registers the hooked file layer once; its name for sqlite3_open_v2.
+// Registers the hooked file layer once (SQLite keeps its file layers for the whole process); its name
+// for sqlite3_open_v2.
 const char* HookedVfs() {
   static sqlite3_vfs vfs = [] {
     sqlite3_vfs* real = sqlite3_vfs_find(nullptr);

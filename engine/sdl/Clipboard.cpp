@@ -8,6 +8,7 @@
 
 namespace {
 
+// Without a desktop the clipboard is the program's, as the desktop's is the whole session's.
 std::mutex& LocalMutex() {
   static std::mutex m;
   return m;

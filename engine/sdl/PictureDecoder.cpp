@@ -1,16 +1,22 @@
 #include "engine/sdl/PictureDecoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <string>
+
+#include "engine/sdl/SdlLibraries.h"
 
 Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return Result<DecodedPicture>::Fail("net: empty picture");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Result<DecodedPicture>::Fail(std::string("net: ") + SDL_GetError());
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  const ImageApi& image = Image();
+  if (!image.ok()) {
+    SDL_RWclose(rw);
+    return Result<DecodedPicture>::Fail("net: cannot decode pictures: " + image.error());
+  }
+  SDL_Surface* loaded = image.Load_RW(rw, 1);
   if (!loaded) return Result<DecodedPicture>::Fail(std::string("net: not a picture: ") + IMG_GetError());
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

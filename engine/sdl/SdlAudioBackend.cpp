@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlInit.h"
+#include "engine/sdl/SdlLibraries.h"
 
 namespace {
 constexpr int kFirstChannels = 16;
@@ -42,13 +43,19 @@ class QuietStderr {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() { return Open(Mixer()); }
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const MixerApi& mixer) {
+  if (!mixer.ok()) {
+    Log::Warning("audio: no sound mixer, playing without sound (" + mixer.error() + ")");
+    return nullptr;
+  }
   bool opened = false;
   {
     QuietStderr quiet;
     // A failed open leaves the subsystem started: quitting it after a failed open waits about a tenth
     // of a second on the drivers' threads, and the process ends it anyway.
-    opened = SdlStart(SDL_INIT_AUDIO, "audio") && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    opened = SdlStart(SDL_INIT_AUDIO, "audio") && mixer.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!opened) {
     Log::Warning(std::string("audio: no sound device, playing without sound (") + Mix_GetError() + ")");
@@ -56,18 +63,18 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   }
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  Mix_AllocateChannels(kFirstChannels);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+  mixer.QuerySpec(&frequency, &format, &channels);
+  mixer.AllocateChannels(kFirstChannels);
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(mixer, frequency, format, channels));
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, std::uint16_t format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {}
+SdlAudioBackend::SdlAudioBackend(const MixerApi& mixer, int frequency, std::uint16_t format, int channels)
+    : mix_(mixer), frequency_(frequency), format_(format), channels_(channels), channelVoice_(kFirstChannels, 0) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  for (auto& [clip, c] : chunks_) mix_.FreeChunk(c.chunk);
+  mix_.CloseAudio();
   SdlStop(SDL_INIT_AUDIO);
 }
 
@@ -78,9 +85,9 @@ double SdlAudioBackend::PlayedMs() const {
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
   // Forget conversions of clips that are gone (their channels were stopped with them).
-  std::erase_if(chunks_, [](auto& kv) {
+  std::erase_if(chunks_, [this](auto& kv) {
     if (!kv.second.clip.expired()) return false;
-    Mix_FreeChunk(kv.second.chunk);
+    mix_.FreeChunk(kv.second.chunk);
     return true;
   });
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
@@ -103,7 +110,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     return nullptr;
   }
   c.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+  c.chunk = mix_.QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
   if (!c.chunk) {
     Log::Warning("sdl: cannot load clip \"" + clip->name + "\": " + Mix_GetError());
     return nullptr;
@@ -116,19 +123,19 @@ AudioVoice SdlAudioBackend::Play(const std::shared_ptr<AudioClip>& clip, float v
   if (!clip) return 0;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMostChannels) {
     // Every channel is busy: make more and try once again.
     channelVoice_.resize(std::min(channelVoice_.size() * 2, static_cast<std::size_t>(kMostChannels)), 0);
-    Mix_AllocateChannels(static_cast<int>(channelVoice_.size()));
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    mix_.AllocateChannels(static_cast<int>(channelVoice_.size()));
+    channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   if (channel < 0) {
     Log::Warning("sdl: cannot play clip \"" + clip->name + "\": " + Mix_GetError());
     return 0;
   }
-  Mix_Volume(channel, MixVolume(volume));
-  if (paused_) Mix_Pause(channel);
+  mix_.Volume(channel, MixVolume(volume));
+  if (paused_) mix_.Pause(channel);
   if (auto old = channelVoice_[static_cast<std::size_t>(channel)]) voices_.erase(old);
   AudioVoice voice = ++next_;
   channelVoice_[static_cast<std::size_t>(channel)] = voice;
@@ -140,17 +147,17 @@ int SdlAudioBackend::ChannelOf(AudioVoice voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return -1;
   int ch = it->second.channel;
-  if (channelVoice_[static_cast<std::size_t>(ch)] != voice || !Mix_Playing(ch)) return -1;
+  if (channelVoice_[static_cast<std::size_t>(ch)] != voice || !mix_.Playing(ch)) return -1;
   return ch;
 }
 
 void SdlAudioBackend::Stop(AudioVoice voice) {
-  if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  if (int ch = ChannelOf(voice); ch >= 0) mix_.HaltChannel(ch);
   voices_.erase(voice);
 }
 
 void SdlAudioBackend::SetVolume(AudioVoice voice, float volume) {
-  if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+  if (int ch = ChannelOf(voice); ch >= 0) mix_.Volume(ch, MixVolume(volume));
 }
 
 void SdlAudioBackend::SetLoop(AudioVoice voice, bool loop) {
@@ -159,7 +166,7 @@ void SdlAudioBackend::SetLoop(AudioVoice voice, bool loop) {
   auto& v = voices_[voice];
   if (v.loop && !loop && v.lengthMs > 0) {
     double intoPass = std::fmod(PlayedMs() - v.startedMs, v.lengthMs);
-    Mix_ExpireChannel(ch, std::max(1, static_cast<int>(std::ceil(v.lengthMs - intoPass))));
+    mix_.ExpireChannel(ch, std::max(1, static_cast<int>(std::ceil(v.lengthMs - intoPass))));
   }
   v.loop = loop;
 }
@@ -170,9 +177,9 @@ void SdlAudioBackend::SetIgnoresPause(AudioVoice voice, bool ignores) {
   voices_[voice].ignoresPause = ignores;
   if (!paused_) return;
   if (ignores)
-    Mix_Resume(ch);
+    mix_.Resume(ch);
   else
-    Mix_Pause(ch);
+    mix_.Pause(ch);
 }
 
 bool SdlAudioBackend::IsPlaying(AudioVoice voice) const { return ChannelOf(voice) >= 0; }
@@ -182,11 +189,11 @@ void SdlAudioBackend::SetPaused(bool paused) {
   paused_ = paused;
   if (paused) {
     pausedAtTicks_ = SDL_GetTicks64();
-    Mix_Pause(-1);
+    mix_.Pause(-1);
     for (auto& [voice, v] : voices_)
-      if (v.ignoresPause && ChannelOf(voice) >= 0) Mix_Resume(v.channel);
+      if (v.ignoresPause && ChannelOf(voice) >= 0) mix_.Resume(v.channel);
   } else {
     pausedTotalTicks_ += SDL_GetTicks64() - pausedAtTicks_;
-    Mix_Resume(-1);
+    mix_.Resume(-1);
   }
 }

@@ -9,12 +9,16 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct MixerApi;
 
 class SdlAudioBackend : public AudioBackend {
  public:
   /// Opens the default audio device, or returns nullptr with the reason logged ("sdl: ...") when
   /// there is none; the game then stays on the silent backend.
   static std::unique_ptr<SdlAudioBackend> Open();
+  /// The same through `mixer`; a mixer library that could not be opened is logged ("audio: no sound
+  /// mixer, ...") and gives nullptr, as a missing device does.
+  static std::unique_ptr<SdlAudioBackend> Open(const MixerApi& mixer);
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -30,7 +34,7 @@ class SdlAudioBackend : public AudioBackend {
   void SetIgnoresPause(AudioVoice voice, bool ignores) override;
 
  private:
-  SdlAudioBackend(int frequency, std::uint16_t format, int channels);
+  SdlAudioBackend(const MixerApi& mixer, int frequency, std::uint16_t format, int channels);
   Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
   /// The mixer channel still playing `voice`, or -1.
   [[nodiscard]] int ChannelOf(AudioVoice voice) const;
@@ -49,6 +53,7 @@ class SdlAudioBackend : public AudioBackend {
     bool loop;
     bool ignoresPause = false;
   };
+  const MixerApi& mix_;
   int frequency_;
   std::uint16_t format_;
   int channels_;

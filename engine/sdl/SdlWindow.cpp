@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -16,6 +15,7 @@
 #include "engine/sdl/SdlFrameHooks.h"
 #include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlKeys.h"
+#include "engine/sdl/SdlLibraries.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -192,7 +192,9 @@ Result<void> SdlWindow::SaveScreenshot(const std::string& path) {
   Result<void> result = Result<void>::Ok();
   if (!renderer_->ReadPixels(surface->pixels, surface->pitch))
     result = Result<void>::Fail(std::string("sdl: cannot read the frame back: ") + SDL_GetError());
-  else if (IMG_SavePNG(surface, path.c_str()) != 0)
+  else if (!Image().ok())
+    result = Result<void>::Fail("sdl: cannot write " + path + ": " + Image().error());
+  else if (Image().SavePNG(surface, path.c_str()) != 0)
     result = Result<void>::Fail("sdl: cannot write " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);
   renderer_->CopyToWindow();

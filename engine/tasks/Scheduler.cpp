@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-Scheduler* g_current = nullptr;
+Scheduler* g_current = nullptr;  // the latest made: the running engine's own
 }
 
 Scheduler::Scheduler() : previous_(g_current) { g_current = this; }

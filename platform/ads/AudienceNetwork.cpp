@@ -7,7 +7,7 @@
 
 namespace AudienceNetwork {
 namespace {
-bool g_initialized = false;
+bool g_initialized = false;  // a phone's SDK is initialised once for the app's process
 
 SimulatedAdNetwork* Network() {
   return Engine::HasCurrent() ? Engine::Current().FindSystem<SimulatedAdNetwork>() : nullptr;

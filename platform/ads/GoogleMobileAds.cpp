@@ -5,6 +5,7 @@
 
 namespace GoogleMobileAds {
 namespace {
+// The SDK's request configuration is the app's, as a phone's SDK keeps it for the whole process.
 RequestConfiguration& Configuration() {
   static RequestConfiguration configuration;
   return configuration;

@@ -11,6 +11,7 @@
 #include "engine/core/WallClock.h"
 
 namespace {
+// The analytics service is the app's: its event log in the data folder and its record span the program.
 std::string& WriteRefusal() {
   static std::string why;
   return why;

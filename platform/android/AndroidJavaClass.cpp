@@ -3,6 +3,7 @@
 #include <map>
 
 namespace {
+// The plugins the app is built with, installed once for the program as a phone's class path is.
 std::map<std::string, std::shared_ptr<AndroidPlugin>>& Installed() {
   static std::map<std::string, std::shared_ptr<AndroidPlugin>> plugins;
   return plugins;

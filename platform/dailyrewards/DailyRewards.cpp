@@ -30,7 +30,7 @@ std::optional<long long> LastClaimSeconds() {
   auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
   const long long latest = NowSeconds() + std::chrono::seconds(DailyRewards::kClaimEvery).count();
   if (ec == std::errc() && ptr == end && seconds >= 0 && seconds <= latest) return seconds;
-  static std::string warnedAbout;
+  static std::string warnedAbout;  // once per program, as the store it reads is the program's
   if (text != warnedAbout) {
     warnedAbout = text;
     Log::Warning(std::string("dailyrewards: stored ") + kLastTimeKey + " '" + text +

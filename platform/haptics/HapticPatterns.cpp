@@ -4,6 +4,7 @@
 
 namespace {
 constexpr std::size_t kKept = 1024;
+// The phone's vibrator is the app's: what it played is recorded for the whole program.
 std::vector<HapticPatterns::PresetType>& Played() {
   static std::vector<HapticPatterns::PresetType> list;
   return list;

@@ -37,8 +37,10 @@ class LogNotificationPresenter : public NotificationPresenter {
   std::uint32_t next_ = 0;
 };
 
-/// The desktop daemon through libnotify, or null when there is no session bus or no daemon on it.
-std::unique_ptr<NotificationPresenter> OpenDesktopNotificationPresenter();
+inline constexpr const char* kNotifyLibrary = "libnotify.so.4";
+/// The desktop daemon through `library` (libnotify, opened here at the first call), or null when there
+/// is no session bus, the library cannot be opened (logged) or no daemon is on the bus.
+std::unique_ptr<NotificationPresenter> OpenDesktopNotificationPresenter(const std::string& library = kNotifyLibrary);
 
 /// A notification icon resource ("icon_0", "icon_1", "icon_2") as 64 x 64 RGBA; empty for an unknown name.
 std::vector<std::uint8_t> NotificationIconPixels(const std::string& name);

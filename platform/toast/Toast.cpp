@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kKeep = 64;
 
+// The phone's toasts are the app's, not one screen's: their record spans the program. The view on
+// screen is a Ref, gone with its engine.
 std::vector<Toast::Shown>& History() {
   static std::vector<Toast::Shown> shown;
   return shown;

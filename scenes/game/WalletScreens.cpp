@@ -21,13 +21,15 @@ namespace {
 constexpr glm::vec4 kWell{0.93f, 0.86f, 0.76f, 1};
 constexpr glm::vec4 kCard{0.40f, 0.32f, 0.62f, 1};
 
-/// A caption over a value line, both left-aligned in a band `width` wide.
+/// A caption over a value line, both left-aligned in a band `width` wide. The value is one word (an
+/// address, an amount): a wide one is drawn smaller rather than past the band.
 Text* CaptionedValue(Transform* parent, const std::string& name, const std::string& caption, glm::vec2 at, float width,
                      float valueSize = 28) {
   auto* c = MakeLabel(name + "Caption", parent, {at.x, at.y + 24}, {width, 34}, caption, 24, kPurple, true);
   c->alignment = TextAnchor::MiddleLeft;
   auto* v = MakeLabel(name, parent, {at.x, at.y - 16}, {width, 46}, "", valueSize, kInk, true);
   v->alignment = TextAnchor::MiddleLeft;
+  v->shrinkToFit = true;
   return v;
 }
 
@@ -38,6 +40,8 @@ InputField* Field(const std::string& name, Transform* parent, glm::vec2 at, cons
   auto* text = MakeLabel("Text", box->transform(), {0, 0}, {500, 70}, "", 28, kInk, true);
   text->alignment = TextAnchor::MiddleLeft;
   text->wrap = false;
+  // A pasted address is longer than the box at this size: drawn smaller, it stays inside the box.
+  text->shrinkToFit = true;
   auto* placeholder = MakeLabel("Placeholder", box->transform(), {0, 0}, {500, 70}, hint, 26, {0.42f, 0.42f, 0.47f, 1}, false);  // readable on the white field
   placeholder->alignment = TextAnchor::MiddleLeft;
   field->SetTextComponent(text);
@@ -148,7 +152,8 @@ void BuildReceiveScreen(Transform* page, WalletManager_Ovaro* wallet) {
   receive->availBalanceTxt = CaptionedValue(window, "availBalanceTxt", "Available", {0, 200}, 540, 34);
   MakeLabel("AddressCaption", window, {0, 90}, {540, 34}, "Your wallet address", 24, kPurple, true);
   auto* plate = MakePanel("AddressPlate", window, {0, 30}, {560, 80}, kWhite, 22);
-  receive->addressTxt = MakeLabel("addressTxt", plate->transform(), {0, 0}, {540, 70}, "", 27, kInk, true);
+  receive->addressTxt = MakeLabel("addressTxt", plate->transform(), {0, 0}, {520, 70}, "", 27, kInk, true);
+  receive->addressTxt->shrinkToFit = true;
   MakeLabel("Hint", window, {0, -70}, {540, 90}, "Share this address to receive coins from another wallet.", 24, kInk, false);
   MakeButton("recieveBackBtn", window, {0, -250}, {240, 84}, kBlue, "Back", [r] { if (r) r->Back(); });
   wallet->recieveCoinScreen = screen;

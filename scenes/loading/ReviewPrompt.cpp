@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@ using namespace ui_palette;
 namespace {
 
 // A white five-pointed star with soft edges (4 × 4 samples a pixel); images tint it grey or gold.
+// Made once per program: its pixels never change, and each renderer uploads its own copy.
 std::shared_ptr<Sprite> StarSprite() {
   static std::shared_ptr<Sprite> sprite = [] {
     constexpr int kSize = 96;
@@ -22,23 +25,30 @@ std::shared_ptr<Sprite> StarSprite() {
       float a = kPi / 2 + k * kPi / 5;
       corners[k] = {0.5f + r * std::cos(a), 0.54f - r * std::sin(a)};
     }
-    auto inside = [&](glm::vec2 p) {
-      bool in = false;
-      for (int i = 0, j = 9; i < 10; j = i++) {
-        const glm::vec2 a = corners[i], b = corners[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-      }
-      return in;
-    };
+    // Even-odd rule along each row of samples: the edges' crossings of a row are found once for the
+    // row, not once for each of its samples (the scene that shows first builds this prompt).
     std::vector<std::uint8_t> rgba(kSize * kSize * 4, 255);
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        int hits = 0;
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx)
-            hits += inside({(x + (sx + 0.5f) / 4) / kSize, (y + (sy + 0.5f) / 4) / kSize});
-        rgba[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(hits * 255 / 16);
+    std::vector<int> hits(kSize);
+    for (int y = 0; y < kSize; ++y) {
+      std::fill(hits.begin(), hits.end(), 0);
+      for (int sy = 0; sy < 4; ++sy) {
+        const float py = (y + (sy + 0.5f) / 4) / kSize;
+        float crossings[10];
+        int count = 0;
+        for (int i = 0, j = 9; i < 10; j = i++) {
+          const glm::vec2 a = corners[i], b = corners[j];
+          if ((a.y > py) != (b.y > py)) crossings[count++] = (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x;
+        }
+        for (int x = 0; x < kSize; ++x)
+          for (int sx = 0; sx < 4; ++sx) {
+            const float px = (x + (sx + 0.5f) / 4) / kSize;
+            bool in = false;
+            for (int c = 0; c < count; ++c) in ^= px < crossings[c];
+            hits[x] += in;
+          }
       }
+      for (int x = 0; x < kSize; ++x) rgba[(y * kSize + x) * 4 + 3] = static_cast<std::uint8_t>(hits[x] * 255 / 16);
+    }
     return Sprite::Create("star", Texture::Create(kSize, kSize, std::move(rgba)));
   }();
   return sprite;

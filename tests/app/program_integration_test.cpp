@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,9 +18,10 @@ struct Run {
 };
 
 // Runs the built game program with arguments (no shell involved in what it does; popen here only
-// collects its output) and returns its exit code and stderr+stdout.
-Run Ovaro(const std::string& args) {
-  std::string cmd = std::string(OVARO_BINARY_DIR) + "/ovaro " + args + " 2>&1";
+// collects its output), after `environment`'s assignments ("NAME=value "), and returns its exit code and
+// stderr+stdout.
+Run Ovaro(const std::string& args, const std::string& environment = "") {
+  std::string cmd = environment + std::string(OVARO_BINARY_DIR) + "/ovaro " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -84,6 +86,29 @@ TEST_F(ProgramTest, ExitCodesForBadOptionsSettingsAndScripts) {
 
   auto ok = Ovaro(DataArg() + " --headless --run-for 0.5");
   EXPECT_EQ(ok.code, 0) << ok.output;
+}
+
+// The sound mixer, the picture formats, the web client and libnotify are opened when first needed. On a
+// machine where one cannot be (here each name leads the loader to a file that is no library), the game
+// plays on without what it gives, and the log names the library.
+TEST_F(ProgramTest, InTheWindowALibraryThatCannotBeOpenedIsNamedAndTheGamePlaysOnWithoutIt) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+  const fs::path libs = dir / "libs";
+  fs::create_directories(libs);
+  for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_image-2.0.so.0", "libcurl.so.4", "libnotify.so.4"})
+    std::ofstream(libs / name) << "not a library\n";
+  // A bus address that is set makes the game try the desktop's notifications.
+  auto run = Ovaro("--data-dir " + dir.string() + " --run-for 1.5 --screenshot " + (dir / "shot.png").string() +
+                   " --screenshot-at 0.5", "LD_LIBRARY_PATH='" + libs.string() +
+                   "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ");
+  EXPECT_EQ(run.code, 0) << run.output;
+  for (const std::string& line :
+       {"audio: no sound mixer, playing without sound (" + (libs / "libSDL2_mixer-2.0.so.0").string(),
+        "net: no web requests in this run: " + (libs / "libcurl.so.4").string(),
+        "cannot write " + (dir / "shot.png").string() + ": " + (libs / "libSDL2_image-2.0.so.0").string(),
+        "notifications: " + (libs / "libnotify.so.4").string()})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  EXPECT_FALSE(fs::exists(dir / "shot.png"));
 }
 
 }  // namespace

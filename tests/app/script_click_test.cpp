@@ -80,3 +80,27 @@ TEST(ScriptClick, ClickifGoesOnWithoutAClickWhenTheButtonIsCovered) {
   EXPECT_EQ(s.Run("clickif sendBtn\n", runner), 0) << runner->failure();
   EXPECT_EQ(s.clicks, 0);
 }
+
+// A script's screenshots go to the window its actions were made with, and only there: a run without a
+// window says so, whatever window an earlier engine's script had.
+TEST(ScriptScreenshot, GoesToTheWindowTheActionsWereMadeWithOnly) {
+  std::vector<std::string> taken;
+  auto run = [](ScreenshotTaker window) {
+    Engine engine;
+    std::optional<ScriptError> err;
+    auto steps = ParseScript("screenshot shot.png\n", "s.txt", err);
+    EXPECT_FALSE(err);
+    auto& runner = engine.GetSystem<ScriptRunner>();
+    runner.Load(std::move(steps), "s.txt", MakeGameScriptActions(std::move(window)), true);
+    engine.RunFor(0.2);
+    EXPECT_TRUE(engine.quitRequested());
+    return runner.failure();
+  };
+  EXPECT_EQ(run([&](const std::string& path) {
+              taken.push_back(path);
+              return std::string();
+            }),
+            "");
+  EXPECT_NE(run({}).find("screenshots need a window"), std::string::npos);
+  EXPECT_EQ(taken, (std::vector<std::string>{"shot.png"}));
+}

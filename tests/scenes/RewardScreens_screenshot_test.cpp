@@ -9,6 +9,9 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/rewards/WalletManager_Ovaro.h"
+#include "game/rewards/WalletRecieveManager_Ovaro.h"
+#include "game/rewards/WalletSendManager_Ovaro.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
@@ -129,4 +132,42 @@ TEST_F(RewardScreensScreenshot, AWideAddressInAHistoryRowLeavesItsAmountClear) {
   ASSERT_FALSE(amountInk.empty());
   EXPECT_LT(addressInk.back() + 4, amountInk.front())
       << "the address ends at x " << addressInk.back() << ", the amount starts at x " << amountInk.front();
+}
+
+// The widest address there is, typed into the send screen and shown as the player's own on the receive
+// screen: it is drawn inside its white box, and nothing of it spills onto the window around the box.
+TEST_F(RewardScreensScreenshot, AWideAddressStaysInsideItsBoxOnTheSendAndReceiveScreens) {
+  const std::string wide(27, 'W');
+  PlayerPrefs::SetString("UserAddress", wide);
+  PlayerPrefs::SetInt("UnlockSendFeature", 1);
+  w.engine().LoadSceneNow(1);
+  w.Frames(2);
+  GameManager::Instance->showWallet();
+  w.Step(0.7);
+  auto& wallet = *WalletManager_Ovaro::Instance;
+  // Columns just beside a box, on its middle rows, show only the window's cream.
+  auto besideIsClear = [&](const std::string& file, Transform* box) {
+    Png png(ShootWindow(*window, file));
+    if (!png.s) return false;
+    const UiRect r = static_cast<RectTransform*>(box)->WorldRect();
+    const int midY = static_cast<int>(Screen::height - r.center().y);
+    for (const int from : {static_cast<int>(r.x) - 14, static_cast<int>(r.x + r.width) + 2})
+      for (int x = from; x < from + 12; ++x)
+        for (int y = midY - 8; y <= midY + 8; ++y)
+          if (!Near(png.At(x, y), 250, 237, 214, 30)) {
+            ADD_FAILURE() << file << ": ink at x " << x << " beside a box from x " << r.x << " to " << r.x + r.width;
+            return false;
+          }
+    return true;
+  };
+  wallet.SendCoins();
+  InputField* field = wallet.sendCoinScreen->GetComponent<WalletSendManager_Ovaro>()->recipientAddress.get();
+  field->SetText(wide);
+  w.Frames(2);
+  EXPECT_TRUE(besideIsClear("send_wide_address.png", field->transform()));
+  wallet.sendCoinScreen->SetActive(false);
+  wallet.RecieveCoins();
+  w.Frames(2);
+  Transform* plate = wallet.recieveCoinScreen->GetComponent<WalletRecieveManager_Ovaro>()->addressTxt->transform()->parent();
+  EXPECT_TRUE(besideIsClear("receive_wide_address.png", plate));
 }

@@ -12,8 +12,8 @@
 
 namespace yandex {
 namespace {
+// The SDK's settings are the app's, as a phone's SDK keeps them for the whole process.
 bool gAgeRestricted = false;
-std::shared_ptr<YandexAdSource> gSource;
 // The 450-px window stands for a phone about 392 dp wide.
 float gScreenScale = 1.15f;
 
@@ -58,18 +58,24 @@ const char* AdKindName(AdKind kind) {
 
 void MobileAds::SetAgeRestrictedUser(bool restricted) { gAgeRestricted = restricted; }
 bool MobileAds::ageRestrictedUser() { return gAgeRestricted; }
-void MobileAds::SetSource(std::shared_ptr<YandexAdSource> source) { gSource = std::move(source); }
 namespace {
-/// The running engine's own source over its simulated ad network, made when first asked for.
-struct SimulatedSourceHolder : EngineSystem {
-  std::shared_ptr<YandexAdSource> source = std::make_shared<SimulatedYandexSource>();
+/// The running engine's source: one set for it, or its own over its simulated ad network, made when
+/// first asked for. A source set for one engine goes with it.
+struct SourceHolder : EngineSystem {
+  std::shared_ptr<YandexAdSource> chosen, simulated;
 };
 }  // namespace
 
+void MobileAds::SetSource(std::shared_ptr<YandexAdSource> source) {
+  if (Engine::HasCurrent()) Engine::Current().GetSystem<SourceHolder>().chosen = std::move(source);
+}
+
 std::shared_ptr<YandexAdSource> MobileAds::source() {
-  if (gSource) return gSource;
   if (!Engine::HasCurrent()) return nullptr;
-  return Engine::Current().GetSystem<SimulatedSourceHolder>().source;
+  auto& holder = Engine::Current().GetSystem<SourceHolder>();
+  if (holder.chosen) return holder.chosen;
+  if (!holder.simulated) holder.simulated = std::make_shared<SimulatedYandexSource>();
+  return holder.simulated;
 }
 
 float ScreenUtils::GetScreenScale() { return gScreenScale; }
@@ -188,32 +194,31 @@ void Banner::Destroy() {
 // App state
 
 namespace {
-struct ObserverState {
+/// Hears the engine's pause and resume (the window minimised or left, and back; script steps), and
+/// keeps its engine's handlers and app state: an engine that ended in the background leaves the next
+/// one in the foreground, with none of its handlers.
+class AppStateWatch : public EngineSystem {
+ public:
+  void OnApplicationPause(bool paused) override { AppStateObserver::Report(paused); }
   std::vector<std::pair<int, AppStateObserver::Handler>> handlers;
   int nextId = 1;
   bool inBackground = false;
 };
-ObserverState& Observer() {
-  static ObserverState state;
-  return state;
-}
-
-/// Hears the engine's pause and resume (the window minimised or left, and back; script steps).
-class AppStateWatch : public EngineSystem {
- public:
-  void OnApplicationPause(bool paused) override { AppStateObserver::Report(paused); }
-};
+AppStateWatch& Observer() { return Engine::Current().GetSystem<AppStateWatch>(); }
 }  // namespace
 
 int AppStateObserver::Add(Handler handler) {
-  if (Engine::HasCurrent()) Engine::Current().GetSystem<AppStateWatch>();
   auto& s = Observer();
   s.handlers.emplace_back(s.nextId, std::move(handler));
   return s.nextId++;
 }
 
 void AppStateObserver::Remove(int id) {
-  auto& h = Observer().handlers;
+  // Handlers are removed as their objects go, the engine's last ones as it ends.
+  if (!Engine::HasCurrent()) return;
+  auto* watch = Engine::Current().FindSystem<AppStateWatch>();
+  if (!watch) return;
+  auto& h = watch->handlers;
   h.erase(std::remove_if(h.begin(), h.end(), [id](const auto& e) { return e.first == id; }), h.end());
 }
 

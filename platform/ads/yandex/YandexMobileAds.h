@@ -66,7 +66,8 @@ class MobileAds {
  public:
   static void SetAgeRestrictedUser(bool restricted);
   [[nodiscard]] static bool ageRestrictedUser();
-  /// Who serves requests: a test's script when set, otherwise the running engine's simulated network.
+  /// Who serves the running engine's requests: a test's script when set for it, otherwise the engine's
+  /// simulated network.
   static void SetSource(std::shared_ptr<YandexAdSource> source);
   [[nodiscard]] static std::shared_ptr<YandexAdSource> source();
 };

@@ -258,6 +258,38 @@ TEST_F(WebRequestTest, TimeOutAndDisposeEndAsConnectionErrors) {
   EXPECT_EQ(WebRequestManager::Current().pending(), 0u);
 }
 
+// The window holds the requests sent before its first frame: held, one waits (counted as pending) and
+// starts at the first poll after the hold ends; disposed or left when its engine ends, it ends aborted.
+TEST_F(WebRequestTest, AHeldRequestStartsWhenTheHoldEndsAndEndsAbortedIfDroppedBefore) {
+  auto& manager = WebRequestManager::Current();
+  manager.HoldRequests(true);
+  auto held = WebRequest::Get(backend_->ConfigUrl(kConfigPath));
+  auto dropped = WebRequest::Get(backend_->ConfigUrl(kConfigPath));
+  held->Send();
+  dropped->Send();
+  engine_.RunFrames(3);
+  EXPECT_FALSE(held->isDone());
+  EXPECT_EQ(manager.pending(), 2u);
+  dropped->Dispose();
+  EXPECT_EQ(dropped->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(dropped->error().starts_with("Request aborted")) << dropped->error();
+  EXPECT_EQ(manager.pending(), 1u);
+  manager.HoldRequests(false);
+  PollUntilDone(held);
+  EXPECT_EQ(held->result(), WebRequestResult::Success) << held->error();
+
+  std::shared_ptr<WebRequest> left;
+  {
+    Engine earlier;
+    WebRequestManager::Current().HoldRequests(true);
+    left = WebRequest::Get(backend_->ConfigUrl(kConfigPath));
+    left->Send();
+  }
+  EXPECT_EQ(left->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(left->error().starts_with("Request aborted")) << left->error();
+  left->Dispose();  // nothing left to abort
+}
+
 // Each engine sends through a manager of its own: what an engine configured, or left in flight, never
 // reaches the next one. A request still out when its engine ends, ends as aborted, not in progress for
 // good.

@@ -82,14 +82,18 @@ TEST(PhysicsQueries, RaycastPicksTheChildColliderOfACompound) {
   EXPECT_EQ(hit.collider->name(), "Left");
 }
 
-TEST(PhysicsQueries, IgnoredLayersPassThroughEachOther) {
-  Engine e;
-  auto* floor = OnLayer(MakeBox("Floor", {0, 0, 0}, {10, 1, 10}), 4);
-  auto* ball = OnLayer(MakeBall("Ball", {0, 2, 0}), 6);
-  auto* log = floor->AddComponent<PhysicsRecorder>();
-  Physics::IgnoreLayerCollision(4, 6);
-  e.RunFor(1.5);
-  Physics::IgnoreLayerCollision(4, 6, false);
-  EXPECT_LT(ball->transform()->position().y, -2.0f);
-  EXPECT_TRUE(log->log.empty());
+// The rule is its engine's world's: the next engine's bodies on the same layers meet again.
+TEST(PhysicsQueries, IgnoredLayersPassThroughEachOtherInTheirEngineOnly) {
+  for (const bool ignoring : {true, false}) {
+    SCOPED_TRACE(ignoring ? "the engine that ignores them" : "the next engine");
+    Engine e;
+    auto* floor = OnLayer(MakeBox("Floor", {0, 0, 0}, {10, 1, 10}), 4);
+    auto* ball = OnLayer(MakeBall("Ball", {0, 2, 0}), 6);
+    auto* log = floor->AddComponent<PhysicsRecorder>();
+    if (ignoring) Physics::IgnoreLayerCollision(4, 6);
+    e.RunFor(1.5);
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(4, 6), ignoring);
+    EXPECT_EQ(ball->transform()->position().y < -2.0f, ignoring);
+    EXPECT_EQ(log->log.empty(), ignoring);
+  }
 }

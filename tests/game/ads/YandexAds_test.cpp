@@ -64,10 +64,6 @@ class YandexAdsTest : public testing::Test {
     ads->Adtype = "3";
     world.log().Clear();
   }
-  void TearDown() override {
-    yandex::AppStateObserver::Report(false);
-    yandex::MobileAds::SetSource(nullptr);
-  }
   /// Log lines since the last call, in order, then one line per Audience Network load asked since.
   std::vector<std::string> Lines() {
     std::vector<std::string> out;
