@@ -1,11 +1,13 @@
 #pragma once
-// Small builders for the scenes' interface: rounded panels, labels and buttons on the 720 x 1280
-// portrait canvas, in the game's soft palette. Positions are the pivot's offset from the parent's
-// centre, in canvas units (y up).
+// The scenes' interface on the 720 x 1280 portrait canvas, in the game's soft palette: the engine's UI
+// builders (engine/ui/UiBuilders.h), with labels in the palette's ink and the game's rounded buttons.
+// Positions are the pivot's offset from the parent's centre, in canvas units (y up).
 #include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "engine/ui/UiBuilders.h"
 
 class GameObject;
 class Transform;
@@ -34,17 +36,9 @@ float Luminance(glm::vec4 color);
 float Contrast(glm::vec4 a, glm::vec4 b);
 }  // namespace ui_palette
 
-/// A screen-space canvas root.
-GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
-/// A plain UI object with a rect.
-GameObject* MakeRect(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size);
-/// A full-screen object stretched over its parent.
-GameObject* MakeFullScreen(const std::string& name, Transform* parent, glm::vec4 color);
-/// A rounded, coloured panel.
-GameObject* MakePanel(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color,
-                      float radius = 24.0f);
+/// A label in the palette's ink; give a colour (and bold) to get the engine's MakeLabel.
 Text* MakeLabel(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size, const std::string& text,
-                float fontSize = 36.0f, glm::vec4 color = ui_palette::kInk, bool bold = false);
+                float fontSize = 36.0f);
 /// A rounded button with a centred label (empty text: no label).
 GameObject* MakeButton(const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color,
                        const std::string& text, std::function<void()> onClick, float fontSize = 34.0f);

@@ -120,11 +120,33 @@ float Below(const PocketSpec& p, float width) {
   }
 }
 
-}  // namespace
+// The top of a basin, over its own row of balls: as low as a stack over the basin may reach.
+constexpr float kBasinTop = kBasinFloor + kWall * 0.5f + kBall + 0.12f;
 
-LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel* model) {
+// A level on its way: the level and the gaps in its side walls (the builder), and what each pin does.
+struct Board {
   Builder b;
-  LevelData& l = b.l;
+  BoardModel m;
+
+  void Role(int pin, BoardModel::Role r, int c, int p) {
+    if (static_cast<int>(m.pins.size()) <= pin) m.pins.resize(static_cast<std::size_t>(pin) + 1);
+    m.pins[static_cast<std::size_t>(pin)] = {r, c, p};
+  }
+};
+
+// Where a chamber stands and which way its pins are pulled.
+struct ChamberPlace {
+  float x0, x1;  // inner faces
+  int chamber;
+  bool leftSide;
+  [[nodiscard]] float width() const { return x1 - x0; }
+  [[nodiscard]] float middle() const { return (x0 + x1) * 0.5f; }
+  [[nodiscard]] glm::vec2 out() const { return {leftSide ? -1.0f : 1.0f, 0.0f}; }
+};
+
+// The level's own settings, before anything stands on the board.
+LevelData Settings(const LevelSpec& spec, const std::string& name) {
+  LevelData l;
   l.name = name;
   l.kind = spec.idea;
   l.tutorial = spec.tutorial;
@@ -133,27 +155,24 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
   l.maxCoins = spec.maxCoins;
   l.background = spec.background;
   l.ballScale = kBall;
-  BoardModel m;
-  m.basin = spec.basin;
-  m.basinBalls = spec.basin ? spec.basinBalls : 0;
-  auto role = [&](int pin, BoardModel::Role r, int c, int p) {
-    if (static_cast<int>(m.pins.size()) <= pin) m.pins.resize(static_cast<std::size_t>(pin) + 1);
-    m.pins[static_cast<std::size_t>(pin)] = {r, c, p};
-  };
+  return l;
+}
 
-  // Chamber bounds (inner faces), left to right: each chamber exactly as wide as a row of its balls, so
-  // every pocket's bottom row reaches from wall to wall and whatever falls into a pocket lands on its
-  // pile. Side chambers stand against the board's walls (where bombs find their doors), a lone chamber
-  // in the middle unless it holds a bomb, the middle one of three in the middle.
+bool HasBomb(const ChamberSpec& c) {
+  return std::any_of(c.pockets.begin(), c.pockets.end(), [](auto& p) { return p.kind == PocketSpec::Kind::Bomb; });
+}
+
+// Chamber bounds (inner faces), left to right: each chamber exactly as wide as a row of its balls, so
+// every pocket's bottom row reaches from wall to wall and whatever falls into a pocket lands on its
+// pile. Side chambers stand against the board's walls (where bombs find their doors), a lone chamber
+// in the middle unless it holds a bomb, the middle one of three in the middle.
+std::vector<std::pair<float, float>> ChamberSpans(const LevelSpec& spec) {
   std::vector<std::pair<float, float>> spans;
   const std::size_t n = spec.chambers.size();
-  auto hasBomb = [](const ChamberSpec& c) {
-    return std::any_of(c.pockets.begin(), c.pockets.end(), [](auto& p) { return p.kind == PocketSpec::Kind::Bomb; });
-  };
   for (std::size_t ci = 0; ci < n; ++ci) {
     const float w = std::min(spec.chambers[ci].width, 2 * kInner);
-    const bool left = ci == 0 && (n > 1 || (hasBomb(spec.chambers[ci]) && spec.pullLeft));
-    const bool right = ci + 1 == n && n > 1 ? true : n == 1 && hasBomb(spec.chambers[ci]) && !spec.pullLeft;
+    const bool left = ci == 0 && (n > 1 || (HasBomb(spec.chambers[ci]) && spec.pullLeft));
+    const bool right = ci + 1 == n && n > 1 ? true : n == 1 && HasBomb(spec.chambers[ci]) && !spec.pullLeft;
     if (left) spans.push_back({-kInner, -kInner + w});
     else if (right) spans.push_back({kInner - w, kInner});
     else {
@@ -163,121 +182,153 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
       spans.push_back({x - w * 0.5f, x + w * 0.5f});
     }
   }
+  return spans;
+}
+
+// How tall a chamber's stack of pockets stands, `w` wide.
+float StackHeight(const ChamberSpec& ch, float w) {
+  float h = 0;
+  for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
+    h += Above(ch.pockets[pi], w) + (pi ? kHeadroom : 0.0f);
+    if (pi + 1 < ch.pockets.size()) h += Below(ch.pockets[pi], w);
+  }
+  // Under a balloon at the bottom hangs its spike.
+  if (!ch.pockets.empty() && ch.pockets.back().kind == PocketSpec::Kind::Balloon) h += Below(ch.pockets.back(), w);
+  return h + kWall * 0.5f;
+}
+
+//---------------------------------------------------------------------------------------------------
+// One function per kind of pocket, each given its floor pin's height.
+
+void BuildBallsPocket(Board& board, const ChamberPlace& at, int pocket, float floorY, const PocketSpec& p) {
+  board.b.Fill(at.x0, at.x1, floorY, p.colored, p.grey);
+  board.Role(board.b.Pin({at.middle(), floorY}, at.width() + 0.06f, 0, at.out()), BoardModel::Role::Floor, at.chamber, pocket);
+}
+
+void BuildTrapPocket(Board& board, const ChamberPlace& at, int pocket, float floorY) {
+  board.b.l.bombs.push_back({at.middle() + (at.leftSide ? 0.4f : -0.4f), floorY + kWall * 0.5f + kBomb * 0.5f + 0.02f});
+  board.Role(board.b.Pin({at.middle(), floorY}, at.width() + 0.06f, 0, at.out()), BoardModel::Role::Floor, at.chamber, pocket);
+}
+
+// The balloon stands in a cradle on its pin, under slopes that bring whatever falls from above onto
+// it, and over a spike: dropped, it cannot miss the spike, however the pull throws it.
+void BuildBalloonPocket(Board& board, const ChamberPlace& at, int pocket, float floorY, const PocketSpec& p) {
+  Builder& b = board.b;
+  const float cx = at.middle(), w = at.width();
+  const float inner = kCradleHalf, ctop = floorY + kCradle;
+  b.Wall(cx - inner - kWall * 0.5f, floorY - 0.2f, ctop);
+  b.Wall(cx + inner + kWall * 0.5f, floorY - 0.2f, ctop);
+  const float rise = (w * 0.5f - inner) * std::tan(glm::radians(35.0f));
+  b.Segment({at.x0 - kWall * 0.5f, ctop + rise}, {cx - inner, ctop});
+  b.Segment({at.x1 + kWall * 0.5f, ctop + rise}, {cx + inner, ctop});
+  LevelBalloon bl;
+  bl.pos = {cx, floorY + kWall * 0.5f + kBalloon * 0.5f + 0.01f};
+  bl.colored = p.balloonColored;
+  bl.balls = p.balloonBalls;
+  bl.ballSize = kBall;
+  bl.scale = kBalloon;
+  b.l.balloons.push_back(bl);
+  board.Role(b.Pin({cx, floorY}, 2 * inner + kWall + 0.1f, 0, at.out()), BoardModel::Role::Floor, at.chamber, pocket);
+  // The spike waits under the cradle's open bottom, off its middle: the balloon bursts clear of the
+  // cradle, and the balls falling after it roll off the spike's slope instead of resting on its tip.
+  b.l.spikes.push_back({{cx + (at.leftSide ? 0.12f : -0.12f), floorY - kSpikeBelow}, glm::vec2(0.35f * std::sqrt(2.0f)), 38.0f});
+}
+
+// A floor tilted down to the side wall, where the bomb leans on a door: opened, the bomb rolls out of
+// the board; the floor pulled first drops the bomb on what lies below, and once the bomb has gone,
+// whatever falls on the floor rolls out through the open door.
+void BuildBombPocket(Board& board, const ChamberPlace& at, int pocket, float floorY, const PocketSpec& p) {
+  Builder& b = board.b;
+  const bool leftSide = at.leftSide;
+  const float drop = BombDrop(p, at.width());
+  const float wallX = leftSide ? -kSide : kSide, innerX = leftSide ? at.x1 + 0.03f : at.x0 - 0.03f;
+  // The floor stops short of the wall (too short a gap for a ball), so its pin stays on the board.
+  const glm::vec2 lo{leftSide ? -kInner + 0.12f : kInner - 0.12f, floorY - drop}, hi{innerX, floorY};
+  const glm::vec2 axis = glm::normalize(lo - hi);
+  board.Role(b.Pin((lo + hi) * 0.5f, glm::length(lo - hi), glm::degrees(std::atan2(axis.y, axis.x)), axis), BoardModel::Role::Floor,
+             at.chamber, pocket);
+  const float slope = (hi.y - lo.y) / (hi.x - lo.x);
+  const float thick = kWall * 0.5f / std::cos(std::atan(slope));
+  const float bx = leftSide ? -kInner + kBomb * 0.5f + 0.02f : kInner - kBomb * 0.5f - 0.02f;
+  b.l.bombs.push_back({bx, lo.y + slope * (bx - lo.x) + thick + kBomb * 0.5f + 0.04f});
+  const float doorLo = lo.y + thick, doorHi = doorLo + kBomb + 0.3f;
+  (leftSide ? b.leftDoors : b.rightDoors).push_back({doorLo, doorHi});
+  const int door = b.Pin({wallX, (doorLo + doorHi) * 0.5f}, doorHi - doorLo, 90.0f, {0, 1});
+  b.l.pins[static_cast<std::size_t>(door)].exit = true;
+  board.Role(door, BoardModel::Role::Door, at.chamber, pocket);
+}
+
+void BuildPocket(Board& board, const ChamberPlace& at, int pocket, float floorY, const PocketSpec& p) {
+  switch (p.kind) {
+    case PocketSpec::Kind::Balls: return BuildBallsPocket(board, at, pocket, floorY, p);
+    case PocketSpec::Kind::Trap: return BuildTrapPocket(board, at, pocket, floorY);
+    case PocketSpec::Kind::Balloon: return BuildBalloonPocket(board, at, pocket, floorY, p);
+    case PocketSpec::Kind::Bomb: return BuildBombPocket(board, at, pocket, floorY, p);
+  }
+}
+
+// A chamber's pockets from `top` down, each lying right on the one under it, and how far what each
+// lets go falls (down to `lowest` for the last). Returns where the stack ends below; `fits` goes false
+// when something reaches under `lowest`.
+float BuildChamber(Board& board, const ChamberSpec& ch, const ChamberPlace& at, float top, float lowest, bool& fits) {
+  const auto ci = static_cast<std::size_t>(at.chamber);
+  const float w = at.width();
+  board.m.chambers[ci] = ch.pockets;
+  auto& fall = board.m.fall[ci];
+  fall.assign(ch.pockets.size(), 0.0f);
+  float y = top;  // the ceiling of the next pocket
+  float prevFloor = 0;
+  for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
+    const auto& p = ch.pockets[pi];
+    const float floorY = y - Above(p, w) - (pi ? kHeadroom : 0.0f);
+    BuildPocket(board, at, static_cast<int>(pi), floorY, p);
+    // How far what lands here falls: the room left between this pocket and the one above.
+    if (pi > 0) fall[pi - 1] = prevFloor - floorY - Above(p, w) + (p.kind == PocketSpec::Kind::Balloon ? 0.6f : 0.0f);
+    prevFloor = floorY;
+    y = floorY - Below(p, w);
+    const float reach = p.kind == PocketSpec::Kind::Bomb ? BombDrop(p, w) : p.kind == PocketSpec::Kind::Balloon ? kSpikeBelow + 0.35f : 0.0f;
+    if (floorY - reach < lowest - 0.01f) fits = false;
+    if (pi + 1 == ch.pockets.size()) fall[pi] = std::max(0.0f, floorY - lowest);
+  }
+  return y;
+}
+
+// Every chamber, the side ones first so that the middle one of three knows where it may start.
+// Returns false when a stack does not fit over what lies below it.
+bool BuildChambers(Board& board, const LevelSpec& spec, const std::vector<std::pair<float, float>>& spans) {
+  const std::size_t n = spec.chambers.size();
   const bool tiers = n == 3;
-  const float basinTop = kBasinFloor + kWall * 0.5f + kBall + 0.12f;  // over the basin's own row
-  const float lowest = spec.basin ? basinTop : kLowest;
+  const float lowest = spec.basin ? kBasinTop : kLowest;
   bool fits = true;
   float sideBottom = kTop;  // tiers: the lowest pin of the side chambers; the middle one stands below it
-
-  auto stackHeight = [&](const ChamberSpec& ch, float w) {
-    float h = 0;
-    for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
-      h += Above(ch.pockets[pi], w) + (pi ? kHeadroom : 0.0f);
-      if (pi + 1 < ch.pockets.size()) h += Below(ch.pockets[pi], w);
-    }
-    // Under a balloon at the bottom hangs its spike.
-    if (!ch.pockets.empty() && ch.pockets.back().kind == PocketSpec::Kind::Balloon) h += Below(ch.pockets.back(), w);
-    return h + kWall * 0.5f;
-  };
-  // Side chambers first, so the middle chamber of three knows where it may start.
   std::vector<std::size_t> build(n);
   std::iota(build.begin(), build.end(), 0);
   if (tiers) build = {0, 2, 1};
-  m.chambers.resize(n);
-  m.fall.resize(n);
+  board.m.chambers.resize(n);
+  board.m.fall.resize(n);
   for (std::size_t ci : build) {
     const auto& ch = spec.chambers[ci];
-    m.chambers[ci] = ch.pockets;
-    m.fall[ci].assign(ch.pockets.size(), 0.0f);
-    const auto [x0, x1] = spans[ci];
-    const float w = x1 - x0, cx = (x0 + x1) * 0.5f;
     // A lone chamber pulls to either side; side by side, each pulls out through its own side wall, and
     // the middle one of three through the left chamber, under that chamber's stack.
     const bool leftSide = n == 1 ? spec.pullLeft : ci == 0 || (tiers && ci == 1);
-    const glm::vec2 out{leftSide ? -1.0f : 1.0f, 0.0f};
+    const ChamberPlace at{spans[ci].first, spans[ci].second, static_cast<int>(ci), leftSide};
     // Where the stack's top stands: under the roof, lowered by the chamber's drop; over a basin the stack
     // sits on the basin, so what its lowest pocket lets go lands there at once.
     float top = kTop - ch.drop;
     if (tiers && ci == 1) top = std::min(top, sideBottom - 0.55f);
-    if (spec.basin && (!tiers || ci == 1)) top = std::min(top, lowest + stackHeight(ch, w) + 0.02f);
-    float y = top;  // the ceiling of the next pocket
-    float prevFloor = 0;
-    for (std::size_t pi = 0; pi < ch.pockets.size(); ++pi) {
-      const auto& p = ch.pockets[pi];
-      const float floorY = y - Above(p, w) - (pi ? kHeadroom : 0.0f);
-      const int c = static_cast<int>(ci), k = static_cast<int>(pi);
-      switch (p.kind) {
-        case PocketSpec::Kind::Balls:
-          b.Fill(x0, x1, floorY, p.colored, p.grey);
-          role(b.Pin({cx, floorY}, w + 0.06f, 0, out), BoardModel::Role::Floor, c, k);
-          break;
-        case PocketSpec::Kind::Trap: {
-          l.bombs.push_back({cx + (leftSide ? 0.4f : -0.4f), floorY + kWall * 0.5f + kBomb * 0.5f + 0.02f});
-          role(b.Pin({cx, floorY}, w + 0.06f, 0, out), BoardModel::Role::Floor, c, k);
-          break;
-        }
-        case PocketSpec::Kind::Balloon: {
-          // The balloon stands in a cradle on its pin, under slopes that bring whatever falls from above
-          // onto it, and over a spike: dropped, it cannot miss the spike, however the pull throws it.
-          const float inner = kCradleHalf, ctop = floorY + kCradle;
-          b.Wall(cx - inner - kWall * 0.5f, floorY - 0.2f, ctop);
-          b.Wall(cx + inner + kWall * 0.5f, floorY - 0.2f, ctop);
-          const float rise = (w * 0.5f - inner) * std::tan(glm::radians(35.0f));
-          b.Segment({x0 - kWall * 0.5f, ctop + rise}, {cx - inner, ctop});
-          b.Segment({x1 + kWall * 0.5f, ctop + rise}, {cx + inner, ctop});
-          LevelBalloon bl;
-          bl.pos = {cx, floorY + kWall * 0.5f + kBalloon * 0.5f + 0.01f};
-          bl.colored = p.balloonColored;
-          bl.balls = p.balloonBalls;
-          bl.ballSize = kBall;
-          bl.scale = kBalloon;
-          l.balloons.push_back(bl);
-          role(b.Pin({cx, floorY}, 2 * inner + kWall + 0.1f, 0, out), BoardModel::Role::Floor, c, k);
-          // The spike waits under the cradle's open bottom, off its middle: the balloon bursts clear of the
-          // cradle, and the balls falling after it roll off the spike's slope instead of resting on its tip.
-          l.spikes.push_back({{cx + (leftSide ? 0.12f : -0.12f), floorY - kSpikeBelow}, glm::vec2(0.35f * std::sqrt(2.0f)), 38.0f});
-          break;
-        }
-        case PocketSpec::Kind::Bomb: {
-          // A floor tilted down to the side wall, where the bomb leans on a door: opened, the bomb rolls
-          // out of the board; the floor pulled first drops the bomb on what lies below, and once the bomb
-          // has gone, whatever falls on the floor rolls out through the open door.
-          const float drop = BombDrop(p, w);
-          const float wallX = leftSide ? -kSide : kSide, innerX = leftSide ? x1 + 0.03f : x0 - 0.03f;
-          // The floor stops short of the wall (too short a gap for a ball), so its pin stays on the board.
-          const glm::vec2 lo{leftSide ? -kInner + 0.12f : kInner - 0.12f, floorY - drop}, hi{innerX, floorY};
-          const glm::vec2 axis = glm::normalize(lo - hi);
-          role(b.Pin((lo + hi) * 0.5f, glm::length(lo - hi), glm::degrees(std::atan2(axis.y, axis.x)), axis), BoardModel::Role::Floor,
-               c, k);
-          const float slope = (hi.y - lo.y) / (hi.x - lo.x);
-          const float thick = kWall * 0.5f / std::cos(std::atan(slope));
-          const float bx = leftSide ? -kInner + kBomb * 0.5f + 0.02f : kInner - kBomb * 0.5f - 0.02f;
-          l.bombs.push_back({bx, lo.y + slope * (bx - lo.x) + thick + kBomb * 0.5f + 0.04f});
-          const float doorLo = lo.y + thick, doorHi = doorLo + kBomb + 0.3f;
-          (leftSide ? b.leftDoors : b.rightDoors).push_back({doorLo, doorHi});
-          const int door = b.Pin({wallX, (doorLo + doorHi) * 0.5f}, doorHi - doorLo, 90.0f, {0, 1});
-          l.pins[static_cast<std::size_t>(door)].exit = true;
-          role(door, BoardModel::Role::Door, c, k);
-          break;
-        }
-      }
-      // How far what lands here falls: the room left between this pocket and the one above.
-      if (pi > 0)
-        m.fall[ci][pi - 1] = prevFloor - floorY - Above(p, w) + (p.kind == PocketSpec::Kind::Balloon ? 0.6f : 0.0f);
-      prevFloor = floorY;
-      y = floorY - Below(p, w);
-      const float reach = p.kind == PocketSpec::Kind::Bomb ? BombDrop(p, w) : p.kind == PocketSpec::Kind::Balloon ? kSpikeBelow + 0.35f : 0.0f;
-      if (floorY - reach < lowest - 0.01f) fits = false;
-      if (!ch.pockets.empty() && pi + 1 == ch.pockets.size()) m.fall[ci][pi] = std::max(0.0f, floorY - lowest);
-    }
-    if (ci != 1 || !tiers) sideBottom = std::min(sideBottom, y);
+    if (spec.basin && (!tiers || ci == 1)) top = std::min(top, lowest + StackHeight(ch, at.width()) + 0.02f);
+    const float bottom = BuildChamber(board, ch, at, top, lowest, fits);
+    if (ci != 1 || !tiers) sideBottom = std::min(sideBottom, bottom);
   }
+  return fits;
+}
 
-  // Walls: the roof, the sides (with their doors), the dividers, the funnels.
-  l.walls.push_back({{0, kRoof}, {2 * kSide + kWall, kWall}, 0});
+// Walls: the roof, the sides (with their doors), the dividers, the funnels.
+void BuildWalls(Builder& b, const LevelSpec& spec, const std::vector<std::pair<float, float>>& spans) {
+  b.l.walls.push_back({{0, kRoof}, {2 * kSide + kWall, kWall}, 0});
   b.WallWithGaps(-kSide, kFunnelTop - 0.3f, kRoof, b.leftDoors);
   b.WallWithGaps(kSide, kFunnelTop - 0.3f, kRoof, b.rightDoors);
-  const float dividerBottom = spec.basin ? basinTop - 0.02f : kLowest - 0.3f;
+  const float dividerBottom = spec.basin ? kBasinTop - 0.02f : kLowest - 0.3f;
   for (auto [x0, x1] : spans) {
     if (x0 > -kInner + 0.01f) b.Wall(x0 - kWall * 0.5f, dividerBottom, kRoof);
     if (x1 < kInner - 0.01f) b.Wall(x1 + kWall * 0.5f, dividerBottom, kRoof);
@@ -286,17 +337,22 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
   const float rim = kCupWidth * 0.5f - kWall * 0.5f;
   b.Segment({-kSide, kFunnelTop}, {-rim, mouth + 0.1f});
   b.Segment({kSide, kFunnelTop}, {rim, mouth + 0.1f});
-  if (spec.basin) {
-    // The basin's own balls lie spread across its floor, too close for a ball to fall between two of
-    // them: whatever a chamber lets go lands on colour.
-    const int count = spec.basinBalls;
-    const float step = (2 * kInner - 0.1f) / static_cast<float>(count);
-    for (int k = 0; k < count; ++k)
-      l.coloredBalls.push_back({-kInner + 0.05f + step * (static_cast<float>(k) + 0.5f), kBasinFloor + kWall * 0.5f + kBall * 0.5f + 0.001f});
-    role(b.Pin({0, kBasinFloor}, 2 * kInner + 0.06f, 0, {spec.pullLeft ? -1.0f : 1.0f, 0}), BoardModel::Role::Basin, -1, -1);
-  }
+}
 
-  // The cup: its entry counts every ball inside it, from one resting on the floor to one at the mouth.
+// The basin's own balls lie spread across its floor, too close for a ball to fall between two of them:
+// whatever a chamber lets go lands on colour.
+void BuildBasin(Board& board, const LevelSpec& spec) {
+  const int count = spec.basinBalls;
+  const float step = (2 * kInner - 0.1f) / static_cast<float>(count);
+  for (int k = 0; k < count; ++k)
+    board.b.l.coloredBalls.push_back({-kInner + 0.05f + step * (static_cast<float>(k) + 0.5f), kBasinFloor + kWall * 0.5f + kBall * 0.5f + 0.001f});
+  board.Role(board.b.Pin({0, kBasinFloor}, 2 * kInner + 0.06f, 0, {spec.pullLeft ? -1.0f : 1.0f, 0}), BoardModel::Role::Basin, -1, -1);
+}
+
+// The cup: its entry counts every ball inside it, from one resting on the floor to one at the mouth;
+// the destroyers take what leaves the board.
+void BuildCupAndZones(LevelData& l) {
+  const float mouth = kCupFloor + kCupHeight;
   l.cup.pos = {0, kCupFloor};
   l.cup.width = kCupWidth;
   l.cup.height = kCupHeight;
@@ -309,24 +365,26 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
   l.zones.push_back({"Destroyer", {{0, -8.0f}, {14, 1}, 0}});
   l.zones.push_back({"Destroyer", {{-5.5f, 0}, {1, 18}, 0}});
   l.zones.push_back({"Destroyer", {{5.5f, 0}, {1, 18}, 0}});
+}
 
-  // The golden pin lies in the corner beside the cup, holding nothing: pulling it is a bonus, never
-  // a step of the solution. The puzzle piece waits in the other corner.
+// The golden pin lies in the corner beside the cup, holding nothing: pulling it is a bonus, never a
+// step of the solution. The puzzle piece waits in the other corner.
+void BuildCorners(Board& board, const LevelSpec& spec) {
   if (spec.golden) {
-    const int g = b.Pin({2.35f, kCupFloor + 0.35f}, 0.9f, 0, {1, 0});
-    l.pins[static_cast<std::size_t>(g)].golden = true;
-    role(g, BoardModel::Role::Golden, -1, -1);
+    const int g = board.b.Pin({2.35f, kCupFloor + 0.35f}, 0.9f, 0, {1, 0});
+    board.b.l.pins[static_cast<std::size_t>(g)].golden = true;
+    board.Role(g, BoardModel::Role::Golden, -1, -1);
   }
-  if (spec.puzzlePiece) l.puzzlePiece = glm::vec2(-2.35f, kCupFloor + 0.75f);
-  m.pins.resize(l.pins.size());
-  m.balls = l.ballCount();
+  if (spec.puzzlePiece) board.b.l.puzzlePiece = glm::vec2(-2.35f, kCupFloor + 0.75f);
+}
 
-  if (fits) {
-    float t = 1.0f;
-    for (int p : SolveOrder(l, m)) {
-      l.solution.push_back({p, t});
-      t += kPullGap;
-    }
+// The stored solution, a pull every kPullGap seconds; a hard level's clock; a tutorial's hands on the
+// solution's pins in their order.
+void Solve(LevelData& l, const BoardModel& m, const LevelSpec& spec) {
+  float t = 1.0f;
+  for (int p : SolveOrder(l, m)) {
+    l.solution.push_back({p, t});
+    t += kPullGap;
   }
   // A hard level's clock: a few seconds to read the board, 2.5 s a pull, the last balls' way to the cup.
   if (spec.hard && !l.solution.empty())
@@ -339,7 +397,27 @@ LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel*
       l.hands.push_back(l.solution[i].pin);
     }
   }
-  if (model) *model = std::move(m);
+}
+
+}  // namespace
+
+LevelData BuildLevel(const LevelSpec& spec, const std::string& name, BoardModel* model) {
+  Board board;
+  board.b.l = Settings(spec, name);
+  board.m.basin = spec.basin;
+  board.m.basinBalls = spec.basin ? spec.basinBalls : 0;
+  const auto spans = ChamberSpans(spec);
+  const bool fits = BuildChambers(board, spec, spans);
+  BuildWalls(board.b, spec, spans);
+  if (spec.basin) BuildBasin(board, spec);
+  LevelData& l = board.b.l;
+  BuildCupAndZones(l);
+  BuildCorners(board, spec);
+  board.m.pins.resize(l.pins.size());
+  board.m.balls = l.ballCount();
+  // A stack that does not fit is left unsolved, and so refused.
+  if (fits) Solve(l, board.m, spec);
+  if (model) *model = std::move(board.m);
   return l;
 }
 

@@ -218,6 +218,17 @@ struct Extent {
 
 }  // namespace
 
+float PinPullSide(const LevelPin& pin) {
+  const float rad = glm::radians(pin.angle);
+  return glm::dot(pin.end - pin.pos, glm::vec2{std::cos(rad), std::sin(rad)}) >= 0 ? 1.0f : -1.0f;
+}
+
+glm::vec2 PinStickPoint(const LevelPin& pin, float inset) {
+  const float rad = glm::radians(pin.angle);
+  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
+  return pin.pos + axis * (PinPullSide(pin) * std::max(0.0f, pin.length * 0.5f - inset));
+}
+
 LevelRect LevelBounds(const LevelData& level) {
   Extent e;
   for (const auto& w : level.walls) e.AddBox(w.pos, w.size, w.angle);

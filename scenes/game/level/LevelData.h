@@ -94,6 +94,11 @@ struct LevelRect {
 /// balloons, the cup with the check mark over it, and the tutorial hands.
 LevelRect LevelBounds(const LevelData& level);
 
+/// Which way along its own axis `pin` is pulled: 1 toward the axis (its angle), -1 against it.
+float PinPullSide(const LevelPin& pin);
+/// The point on `pin`'s stick `inset` in from the end it is pulled toward (the end with the ring).
+glm::vec2 PinStickPoint(const LevelPin& pin, float inset);
+
 /// Reads a level document; on a bad document returns nothing and sets `error`.
 std::optional<LevelData> ParseLevel(const std::string& json, std::string& error);
 std::string WriteLevel(const LevelData& level);

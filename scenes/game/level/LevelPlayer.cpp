@@ -38,6 +38,7 @@ constexpr int kNeutralStoredLevel = 5;
 // 0.56 s after the pull, the loss 6 s later), and the pace of a player pulling what is left.
 constexpr double kLastPinWait = 6.56;
 constexpr double kRestGap = 1.8;
+constexpr float kFrame = 1.0f / 60.0f;  // seconds: a headless frame
 
 // A wall or pin, with its turn worked out once: the pass-through check asks about every ball every frame.
 struct Solid {
@@ -58,12 +59,7 @@ Text* Label(const char* name, Transform* parent) { return GameObject::Create(nam
 
 }  // namespace
 
-glm::vec2 PinPressPoint(const LevelPin& pin) {
-  const float rad = glm::radians(pin.angle);
-  const glm::vec2 axis{std::cos(rad), std::sin(rad)};
-  const float side = glm::dot(pin.end - pin.pos, axis) >= 0 ? 1.0f : -1.0f;
-  return pin.pos + axis * (side * std::max(0.0f, pin.length * 0.5f - 0.3f));
-}
+glm::vec2 PinPressPoint(const LevelPin& pin) { return PinStickPoint(pin, 0.3f); }
 
 glm::vec2 PinScreenPoint(const LevelPin& pin) {
   const glm::vec2 at = PinPressPoint(pin);
@@ -220,6 +216,172 @@ std::vector<LevelPull> LevelPlayer::Reorder(const LevelData& level, const std::v
   return out;
 }
 
+namespace {
+
+// The level's walls and pins as solids, for the look every frame for a ball that passed through one.
+struct Solids {
+  std::vector<Solid> walls, pins;  ///< pins by the level's pin index
+
+  explicit Solids(const LevelData& level) {
+    for (auto& p : level.pins) pins.emplace_back(p.pos, glm::vec2(p.length * 0.5f, 0.1f), p.angle);
+    for (auto& w : level.walls) walls.emplace_back(w.pos, w.size * 0.5f, w.angle);
+  }
+
+  /// A ball in the board's plane lies inside a wall or a pin still in place (a pulled one is on its way
+  /// out).
+  [[nodiscard]] bool BallInside(const std::vector<Ref<PinController_Ovaro>>& inPlace) const {
+    if (!BallsCreator_Ovaro::Instance) return false;
+    std::vector<const Solid*> now;
+    for (auto& s : walls) now.push_back(&s);
+    for (std::size_t i = 0; i < inPlace.size(); ++i)
+      if (inPlace[i] && !inPlace[i]->MoveThePin) now.push_back(&pins[i]);
+    auto& creator = *BallsCreator_Ovaro::Instance;
+    for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()})
+      for (Transform* ball : holder->children()) {
+        const glm::vec3 p = ball->position();
+        if (std::abs(p.z) > 0.05f) continue;
+        for (const Solid* s : now)
+          if (Inside(*s, {p.x, p.y}, 0.02f)) return true;
+      }
+    return false;
+  }
+};
+
+// The bombs and pins a play watches, looked up once after its first frame: bombs are only ever
+// destroyed, and every ball lives under the spawner's holders.
+struct Watched {
+  std::vector<Ref<Bomb_Ovaro>> bombs;
+  std::vector<Ref<PinController_Ovaro>> pins;  ///< by the level's pin index
+  std::size_t bombsAlive = 0;
+
+  void LookUp(const LevelData& level) {
+    for (auto* b : FindObjectsOfType<Bomb_Ovaro>()) bombs.emplace_back(b);
+    for (std::size_t i = 0; i < level.pins.size(); ++i) {
+      GameObject* pin = GameObject::Find("Pin_" + std::to_string(i + 1));
+      pins.emplace_back(pin ? pin->GetComponent<PinController_Ovaro>() : nullptr);
+    }
+    bombsAlive = bombs.size();
+  }
+
+  /// A bomb has gone off since the last call.
+  bool BombWent() {
+    const auto now = static_cast<std::size_t>(
+        std::count_if(bombs.begin(), bombs.end(), [](auto& b) { return b && !b->gameObject()->destroying(); }));
+    const bool went = now < bombsAlive;
+    bombsAlive = now;
+    return went;
+  }
+
+  /// Every pin the player may pull has been pulled.
+  [[nodiscard]] bool AllPulled(const LevelData& level) const {
+    bool all = true;
+    for (std::size_t i = 0; i < pins.size(); ++i) all &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
+    return all;
+  }
+};
+
+// One play of a level in the scene `BuildScene` made: before each frame the finger presses the pin
+// that is due, after it the play looks at what happened.
+class Playthrough {
+ public:
+  Playthrough(const LevelData& level, const std::vector<LevelPull>& pulls, const PlayOptions& options)
+      : level_(level), options_(options), solids_(level), pending_(pulls), restPulled_(!options.pullTheRest) {
+    std::sort(pending_.begin(), pending_.end(), [](auto& a, auto& b) { return a.at < b.at; });
+    lastPull_ = pending_.empty() ? 0.0 : pending_.back().at;
+  }
+
+  /// Before a frame: lifts the finger, or presses the next pin due unless it has been pulled. False when
+  /// the press would meet something other than the pin, which ends the play.
+  bool PressDuePull() {
+    if (finger_.Lift() || next_ >= pending_.size() || Time::time < pending_[next_].at) return true;
+    const int index = pending_[next_++].pin;
+    GameObject* pin = GameObject::Find("Pin_" + std::to_string(index + 1));
+    auto* pc = pin ? pin->GetComponent<PinController_Ovaro>() : nullptr;
+    if (!pc || pc->MoveThePin) return true;
+    const glm::vec2 screen = PinScreenPoint(level_.pins[static_cast<std::size_t>(index)]);
+    if (GameObject* under = SolidUnderPointer(screen); under != pin) {
+      result_.reason = "the press on pin " + std::to_string(index + 1) + " met " + (under ? under->name : "nothing");
+      result_.seconds = Time::time;
+      return false;
+    }
+    finger_.Press(screen);
+    return true;
+  }
+
+  /// After a frame: true once the play has ended, won, lost or given up.
+  bool EndedAfterFrame() {
+    if (++result_.frames == 1) watched_.LookUp(level_);
+    const bool bombWent = watched_.BombWent();
+    if (Decided(bombWent)) return true;
+    if (options_.checkPassThrough && solids_.BallInside(watched_.pins)) {
+      result_.reason = "a ball passed through a wall or pin";
+      result_.seconds = Time::time;
+      return true;
+    }
+    if (!restPulled_) PullTheRestWhenOutOfMoves();
+    if (Time::time > lastPull_ + options_.settleSeconds) {
+      result_.reason = "no result" + StuckBalls();
+      return true;
+    }
+    return false;
+  }
+
+  /// The result, with what was left lying once the play ended without a win.
+  PlayResult Finish() {
+    if (result_.seconds == 0) result_.seconds = Time::time;
+    if (result_.win) return result_;
+    const bool waited = result_.reason.rfind("balls stuck", 0) == 0;
+    result_.jammed = watched_.AllPulled(level_) && !StuckBalls().empty() && waited;
+    // Only a play that waited after its last pull has balls that came to rest; one lost at once (a bomb,
+    // a grey ball in the cup) leaves them where the loss found them.
+    if (waited || result_.reason.rfind("no result", 0) == 0) result_.restingOut = RestingOut(level_, watched_.pins);
+    return result_;
+  }
+
+ private:
+  // The game controller has called the level won or lost.
+  bool Decided(bool bombWent) {
+    const auto state = GameManager::Instance->gameState;
+    if (state == Game_State::Win) {
+      result_.win = true;
+      result_.reason = "win";
+      return true;
+    }
+    if (state == Game_State::Fail) {
+      result_.reason = LossReason(bombWent, level_, Time::time - lastPull_);
+      return true;
+    }
+    return false;
+  }
+
+  // Still undecided as long after the last pull as the game's last-pin loss waits: the pins that are
+  // left (not the golden one) are pulled one by one, as a player out of moves would.
+  void PullTheRestWhenOutOfMoves() {
+    if (next_ != pending_.size() || finger_.down() || Time::time <= lastPull_ + kLastPinWait) return;
+    restPulled_ = true;
+    double at = Time::time;
+    for (std::size_t i = 0; i < watched_.pins.size(); ++i)
+      if (watched_.pins[i] && !watched_.pins[i]->MoveThePin && !level_.pins[i].golden) {
+        pending_.push_back({static_cast<int>(i), static_cast<float>(at)});
+        lastPull_ = at;
+        at += kRestGap;
+      }
+  }
+
+  const LevelData& level_;
+  const PlayOptions& options_;
+  const Solids solids_;
+  std::vector<LevelPull> pending_;  ///< in time order
+  std::size_t next_ = 0;
+  double lastPull_ = 0;  ///< when the last pull is due, seconds
+  bool restPulled_;
+  PinFinger finger_;
+  Watched watched_;
+  PlayResult result_;
+};
+
+}  // namespace
+
 PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull>& pulls, const PlayOptions& options) {
   Time::Reset();
   Random::InitState(options.seed);
@@ -231,112 +393,15 @@ PlayResult LevelPlayer::Play(const LevelData& level, const std::vector<LevelPull
       Engine::BuildScope scope(engine);
       BuildScene(level);
     }
-    std::vector<Solid> solids, pinSolids;
-    for (auto& p : level.pins) pinSolids.emplace_back(p.pos, glm::vec2(p.length * 0.5f, 0.1f), p.angle);
-    for (auto& w : level.walls) solids.emplace_back(w.pos, w.size * 0.5f, w.angle);
-    std::vector<LevelPull> pending = pulls;
-    std::sort(pending.begin(), pending.end(), [](auto& a, auto& b) { return a.at < b.at; });
-    double lastPull = pending.empty() ? 0.0 : pending.back().at;
-    bool restPulled = !options.pullTheRest;
-    const float dt = 1.0f / 60.0f;
-    std::size_t next = 0;
-    // Looked up once: bombs are only ever destroyed, and every ball lives under the spawner's holders.
-    std::vector<Ref<Bomb_Ovaro>> bombs;
-    std::vector<Ref<PinController_Ovaro>> pins;
-    std::size_t bombsAlive = 0;
-    bool first = true;
     PointerRouter::SetColliderPicker(SolidUnderPointer);
     engine.GetSystem<PointerRouter>();
     Input::Reset();
-    PinFinger finger;
-    while (true) {
-      if (!finger.Lift() && next < pending.size() && Time::time >= pending[next].at) {
-        const int index = pending[next].pin;
-        ++next;
-        const std::string name = "Pin_" + std::to_string(index + 1);
-        GameObject* pin = GameObject::Find(name);
-        auto* pc = pin ? pin->GetComponent<PinController_Ovaro>() : nullptr;
-        if (pc && !pc->MoveThePin) {
-          const glm::vec2 screen = PinScreenPoint(level.pins[static_cast<std::size_t>(index)]);
-          GameObject* under = SolidUnderPointer(screen);
-          if (under != pin) {
-            result.reason = "the press on pin " + std::to_string(index + 1) + " met " + (under ? under->name : "nothing");
-            result.seconds = Time::time;
-            break;
-          }
-          finger.Press(screen);
-        }
-      }
-      engine.Frame(dt);
-      ++result.frames;
-      if (first) {
-        first = false;
-        for (auto* b : FindObjectsOfType<Bomb_Ovaro>()) bombs.emplace_back(b);
-        for (std::size_t i = 0; i < level.pins.size(); ++i) {
-          GameObject* pin = GameObject::Find("Pin_" + std::to_string(i + 1));
-          pins.emplace_back(pin ? pin->GetComponent<PinController_Ovaro>() : nullptr);
-        }
-        bombsAlive = bombs.size();
-      }
-      auto& gm = *GameManager::Instance;
-      const std::size_t bombsNow = static_cast<std::size_t>(
-          std::count_if(bombs.begin(), bombs.end(), [](auto& b) { return b && !b->gameObject()->destroying(); }));
-      const bool bombWent = bombsNow < bombsAlive;
-      bombsAlive = bombsNow;
-      if (gm.gameState == Game_State::Win) {
-        result.win = true;
-        result.reason = "win";
-        break;
-      }
-      if (gm.gameState == Game_State::Fail) {
-        result.reason = LossReason(bombWent, level, Time::time - lastPull);
-        break;
-      }
-      if (options.checkPassThrough && BallsCreator_Ovaro::Instance) {
-        // Pins still in place are solid too; a pulled one is on its way out.
-        std::vector<const Solid*> now;
-        for (auto& s : solids) now.push_back(&s);
-        for (std::size_t i = 0; i < pins.size(); ++i)
-          if (pins[i] && !pins[i]->MoveThePin) now.push_back(&pinSolids[i]);
-        auto& creator = *BallsCreator_Ovaro::Instance;
-        for (Transform* holder : {creator.coloredballHolder.get(), creator.noColoredballHolder.get()}) {
-          for (Transform* ball : holder->children()) {
-            const glm::vec3 p = ball->position();
-            if (std::abs(p.z) > 0.05f) continue;
-            for (const Solid* s : now)
-              if (Inside(*s, {p.x, p.y}, 0.02f)) {
-                result.reason = "a ball passed through a wall or pin";
-                result.seconds = Time::time;
-              }
-          }
-        }
-        if (result.seconds > 0) break;
-      }
-      if (!restPulled && next == pending.size() && !finger.down() && Time::time > lastPull + kLastPinWait) {
-        restPulled = true;
-        double at = Time::time;
-        for (std::size_t i = 0; i < pins.size(); ++i)
-          if (pins[i] && !pins[i]->MoveThePin && !level.pins[i].golden) {
-            pending.push_back({static_cast<int>(i), static_cast<float>(at)});
-            lastPull = at;
-            at += kRestGap;
-          }
-      }
-      if (Time::time > lastPull + options.settleSeconds) {
-        result.reason = "no result" + StuckBalls();
-        break;
-      }
+    Playthrough play(level, pulls, options);
+    while (play.PressDuePull()) {
+      engine.Frame(kFrame);
+      if (play.EndedAfterFrame()) break;
     }
-    if (result.seconds == 0) result.seconds = Time::time;
-    if (!result.win) {
-      bool allPulled = true;
-      for (std::size_t i = 0; i < pins.size(); ++i) allPulled &= !pins[i] || pins[i]->MoveThePin || level.pins[i].golden;
-      result.jammed = allPulled && !StuckBalls().empty() && result.reason.rfind("balls stuck", 0) == 0;
-      // Only a play that waited after its last pull has balls that came to rest; one lost at once (a bomb,
-      // a grey ball in the cup) leaves them where the loss found them.
-      if (result.reason.rfind("balls stuck", 0) == 0 || result.reason.rfind("no result", 0) == 0)
-        result.restingOut = RestingOut(level, pins);
-    }
+    result = play.Finish();
     PointerRouter::SetColliderPicker(nullptr);
   }
   return result;
