@@ -128,11 +128,11 @@ void Engine::Destroy(Object* object, double delaySeconds) {
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroying_) return;
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    auto mark = [](auto& self, GameObject* g) -> void {
       g->destroying_ = true;
-      for (auto* c : g->transform()->children()) mark(c->gameObject());
+      for (auto* c : g->transform()->children()) self(self, c->gameObject());
     };
-    mark(go);
+    mark(mark, go);
   }
   pendingDestroy_.push_back({object->id(), -1});
 }
@@ -200,28 +200,33 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(GameObject* go) {
   // Children go first, deepest first: an object's OnDestroy runs after those of all its children.
   std::vector<Ref<GameObject>> order;
-  std::function<void(GameObject*)> collect = [&](GameObject* g) {
-    for (auto* c : g->transform()->children()) collect(c->gameObject());
+  auto collect = [&order](auto& self, GameObject* g) -> void {
+    for (auto* c : g->transform()->children()) self(self, c->gameObject());
     order.emplace_back(g);
   };
-  collect(go);
+  collect(collect, go);
+  // A scene's teardown comes here once per root, with hundreds of objects: one list for every object's
+  // components rather than one each.
+  std::vector<Component*> comps;
   for (auto& r : order) {
     GameObject* g = r.get();
     if (!g) continue;
     g->destroying_ = true;
     // Over a copy: a callback may add components to the object it is leaving with. Those get their
-    // own pass, so one enabled in the meantime is disabled too.
-    std::vector<Component*> done;
+    // own pass, so one enabled in the meantime is disabled too. Nothing takes a component off an
+    // object during these callbacks (that waits for the end of the frame), so the ones not yet done
+    // are those past the count already done.
+    std::size_t done = 0;
     constexpr int kRounds = 8;
     for (int round = 0;; ++round) {
-      std::vector<Component*> comps;
-      for (auto& comp : g->components_)
-        if (std::find(done.begin(), done.end(), comp.get()) == done.end()) comps.push_back(comp.get());
+      comps.clear();
+      for (std::size_t i = done; i < g->components_.size(); ++i) comps.push_back(g->components_[i].get());
       if (comps.empty()) break;
       if (round == kRounds) {
         GaveUpSettling("components added while their object is destroyed", kRounds);
         break;
       }
+      done += comps.size();
       for (auto* comp : comps) {
         auto* b = comp->AsBehaviour();
         if (!b) continue;
@@ -238,7 +243,6 @@ void Engine::DestroyNow(GameObject* go) {
         }
       }
       for (auto* comp : comps) LogAndGoOn("engine: destroy", [&] { comp->OnDetaching(); });
-      done.insert(done.end(), comps.begin(), comps.end());
     }
   }
   if (go->transform()->parent()) {

@@ -142,6 +142,11 @@ class Engine {
   [[nodiscard]] bool quitRequested() const noexcept { return quitRequested_; }
   [[nodiscard]] int exitCode() const noexcept { return exitCode_; }
 
+  /// Whether GameObject::MakeChildrenOnFirstShow makes its children at once, as if built with the
+  /// rest, instead of at the first show: the reference a first show is compared against in tests.
+  void SetChildrenMadeAtOnce(bool atOnce) noexcept { childrenMadeAtOnce_ = atOnce; }
+  [[nodiscard]] bool childrenMadeAtOnce() const noexcept { return childrenMadeAtOnce_; }
+
   /// Live cameras in the order they were made (Camera::main reads it every frame).
   void AddCamera(Camera* c) { cameras_.push_back(c); }
   void RemoveCamera(Camera* c) { std::erase(cameras_, c); }
@@ -235,6 +240,7 @@ class Engine {
   friend class SceneManager;
   int buildDepth_ = 0;
   double fixedAccumulator_ = 0;
+  bool childrenMadeAtOnce_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
   Engine* previous_ = nullptr;

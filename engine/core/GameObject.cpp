@@ -37,12 +37,31 @@ void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_->parent();
   const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the children's inputs did not change either
+  // Made while this object still reads as hidden: their behaviours wait, and wake below with the rest
+  // of the tree, children after this object's own components, as if they had been there.
+  if (now) MakePendingChildren();
   activeInHierarchy_ = now;
   for (auto* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 int GameObject::sceneIndex() const {
   return transform_->parent() ? transform_->root()->gameObject()->sceneIndex_ : sceneIndex_;
+}
+
+void GameObject::MakeChildrenOnFirstShow(std::function<void(Transform*)> make) {
+  if (activeInHierarchy_ || Engine::Current().childrenMadeAtOnce()) {
+    Engine::BuildScope scope(Engine::Current());
+    make(transform_);
+    return;
+  }
+  pendingChildren_ = std::make_unique<std::function<void(Transform*)>>(std::move(make));
+}
+
+void GameObject::MakePendingChildren() {
+  if (!pendingChildren_) return;
+  auto make = std::move(pendingChildren_);
+  Engine::BuildScope scope(Engine::Current());
+  (*make)(transform_);
 }
 
 void GameObject::SetActive(bool value) {

@@ -2,6 +2,7 @@
 // GameObject: a named scene object with a tag, a layer, an active flag, its components and (through
 // its Transform) ordered children. Objects are owned by the Engine; hold Ref<GameObject> to keep one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,14 @@ class GameObject : public Object {
   /// Kept up to date on every activation or parent change: asked many times a frame.
   [[nodiscard]] bool activeInHierarchy() const noexcept { return activeInHierarchy_; }
   void SetActive(bool value);
+  /// Children that `make` builds under this object the first time it is active in the hierarchy,
+  /// before anything of it wakes, so they wake in the same order as children built at once. For the
+  /// content of a screen built hidden that nothing reads before it shows: a screen that never shows
+  /// costs no objects to build and none to tear down. A later call replaces one not yet made.
+  void MakeChildrenOnFirstShow(std::function<void(Transform*)> make);
+  /// Makes now, still hidden, the children left for the first show: for a reader that needs them
+  /// before the object shows. Nothing when there are none left.
+  void MakePendingChildren();
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
   /// True from Destroy() until the object is gone at the end of the frame.
   [[nodiscard]] bool destroying() const noexcept { return destroying_; }
@@ -133,6 +142,7 @@ class GameObject : public Object {
   }
 
   std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<std::function<void(Transform*)>> pendingChildren_;
   std::uint64_t componentsStamp_ = 0;
   void ComponentsChanged();
   Transform* transform_ = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/json/JsonFields.h"
 
 #include <limits>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -41,10 +41,14 @@ SettingsError Mismatch(const std::string& key, const nlohmann::json& want, const
 }
 
 std::vector<std::string> SplitKey(const std::string& key) {
+  // The parts between dots, as getline would give them (none after a last dot), without a stream.
   std::vector<std::string> parts;
-  std::stringstream ss(key);
-  std::string part;
-  while (std::getline(ss, part, '.')) parts.push_back(part);
+  std::string_view rest(key);
+  while (!rest.empty()) {
+    const std::size_t dot = rest.find('.');
+    parts.emplace_back(rest.substr(0, dot));
+    rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+  }
   return parts;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <sstream>
+#include <string_view>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -133,9 +133,13 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(const std::string& path) const {
   const Transform* cur = this;
-  std::stringstream ss(path);
-  std::string part;
-  while (std::getline(ss, part, '/')) {
+  // The parts between slashes, as getline would give them (none after a last slash); no stream, as
+  // the scene's builders look up hundreds of paths.
+  std::string_view rest(path);
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     const Transform* next = nullptr;
     for (auto* c : cur->children_)
       if (c->name() == part) {

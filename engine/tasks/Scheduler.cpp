@@ -39,6 +39,7 @@ Coroutine Scheduler::Start(Task task, ObjectId owner, bool stopOnDeactivate) {
   ctx->root = std::move(task);
   ctx->root.handle().promise().context = ctx;
   live_[ctx->id] = ctx;
+  if (owner) ++owned_[OwnerKey(owner)];
   Coroutine c{ctx->id};
   Resume(ctx, ctx->root.handle());
   return c;
@@ -112,7 +113,16 @@ void Scheduler::Resume(const std::shared_ptr<TaskContext>& ctx, std::coroutine_h
 void Scheduler::Finish(const std::shared_ptr<TaskContext>& ctx) {
   auto& promise = ctx->root.handle().promise();
   if (promise.exception) LogAndGoOn("tasks: task", [&] { std::rethrow_exception(promise.exception); });
-  live_.erase(ctx->id);
+  Forget(ctx);
+}
+
+bool Scheduler::Forget(const std::shared_ptr<TaskContext>& ctx) {
+  if (live_.erase(ctx->id) == 0) return false;
+  if (ctx->owner) {
+    auto it = owned_.find(OwnerKey(ctx->owner));
+    if (it != owned_.end() && --it->second == 0) owned_.erase(it);
+  }
+  return true;
 }
 
 void Scheduler::Cancel(const std::shared_ptr<TaskContext>& ctx) {
@@ -120,7 +130,7 @@ void Scheduler::Cancel(const std::shared_ptr<TaskContext>& ctx) {
   if (ctx->running) return;  // ends when the running resume returns
   std::erase_if(parked_, [&](const Parked& p) { return p.ctx == ctx; });
   auto keepAlive = ctx;
-  live_.erase(ctx->id);
+  Forget(keepAlive);
   keepAlive->root = Task();  // destroys the coroutine frames, child tasks included
 }
 
@@ -130,6 +140,7 @@ void Scheduler::Stop(Coroutine c) {
 }
 
 void Scheduler::StopOwner(ObjectId owner, bool deactivation) {
+  if (!owner || !owned_.count(OwnerKey(owner))) return;
   std::vector<std::shared_ptr<TaskContext>> hit;
   for (auto& [id, ctx] : live_)
     if (ctx->owner == owner && (!deactivation || ctx->stopOnDeactivate)) hit.push_back(ctx);
@@ -141,6 +152,7 @@ void Scheduler::Clear() {
   parked_.clear();
   auto live = std::move(live_);
   live_.clear();
+  owned_.clear();
   for (auto& [id, ctx] : live) {
     ctx->cancelled = true;
     ctx->root = Task();

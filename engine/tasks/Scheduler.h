@@ -52,9 +52,15 @@ class Scheduler {
   void Finish(const std::shared_ptr<TaskContext>& ctx);
   void Cancel(const std::shared_ptr<TaskContext>& ctx);
   bool Due(const Parked& p) const;
+  /// Takes a task out of the live ones and out of its owner's count; false when it was not there.
+  bool Forget(const std::shared_ptr<TaskContext>& ctx);
+  static std::uint64_t OwnerKey(ObjectId owner) noexcept { return (std::uint64_t{owner.generation} << 32) | owner.index; }
 
   std::vector<Parked> parked_;
   std::unordered_map<std::uint64_t, std::shared_ptr<TaskContext>> live_;
+  /// Live tasks per owner: a scene's teardown stops the tasks of every behaviour it destroys, and
+  /// nearly all of them have none, so StopOwner answers those without walking every live task.
+  std::unordered_map<std::uint64_t, std::uint32_t> owned_;
   std::uint64_t nextId_ = 1;
   Scheduler* previous_ = nullptr;
 };

@@ -41,6 +41,8 @@ std::string LocalNotifications::StorePath() {
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
   auto it = std::find_if(channels_.begin(), channels_.end(), [&](auto& c) { return c.id == channel.id; });
+  // Every load of the game scene registers its channels again: the same channel changes nothing.
+  if (it != channels_.end() && *it == channel && written_.path == StorePath()) return;
   if (it != channels_.end())
     *it = channel;
   else
@@ -117,9 +119,14 @@ void LocalNotifications::CancelAllNotifications() {
 }
 
 void LocalNotifications::CancelAllDisplayedNotifications() {
-  for (auto& e : entries_) TakeOffShade(e);
-  std::erase_if(entries_, [](auto& e) { return !e.scheduled; });
-  Save();
+  bool changed = false;
+  for (auto& e : entries_) {
+    changed = changed || e.shown || e.shownId != 0;
+    TakeOffShade(e);
+  }
+  changed = std::erase_if(entries_, [](auto& e) { return !e.scheduled; }) > 0 || changed;
+  // Every load of the game scene clears the shade: an empty shade leaves the store as it was.
+  if (changed || written_.path != StorePath()) Save();
 }
 
 //----------------------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@ struct NotificationChannel {
   bool canBypassDnd = false;
   LockScreenVisibility lockScreenVisibility = LockScreenVisibility::Public;
   std::vector<long> vibrationPattern;  ///< milliseconds; empty: the system's pattern
+  bool operator==(const NotificationChannel&) const = default;
 };
 
 struct LocalNotification {

@@ -94,22 +94,25 @@ CoinMultiplier_Ovaro* BuildMultiplierBar(Transform* parent, glm::vec2 at, bool i
 }
 
 void FillSpecialPinScreen(GameObject* screen, Transform* canvas, GameManager* gm) {
-  Transform* window = screen->transform()->Find("Window");
   auto* manager = screen->AddComponent<SpecialPinManager_Ovaro>();
-  GoldenPin(window, {0, 290});
-  MakeLabel("Caption", window, {0, 190}, {580, 50}, "You found a golden pin!", 34, kInk, true);
-  auto* bonus = MakePanel("Bonus", window, {0, 100}, {300, 100}, kCream, 34);
-  MakePanel("CoinIcon", bonus->transform(), {-80, 0}, {62, 62}, kGold, 31);
-  manager->pinCoinTxt = MakeLabel("pinCoinTxt", bonus->transform(), {30, 0}, {180, 86}, "+20", 50, kInk, true);
-  gm->pinMultilpier = BuildMultiplierBar(window, {0, -70}, true);
   Ref<SpecialPinManager_Ovaro> m(manager);
-  auto* claim = MakeButton("pinClaimBtn", window, {0, -330}, {320, 104}, kGreen, "", [m] {
-    if (m) m->getCoins();
+  Ref<GameManager> g(gm);
+  // Made when a golden pin first opens the screen; most levels have none.
+  screen->transform()->Find("Window")->gameObject()->MakeChildrenOnFirstShow([m, g](Transform* window) {
+    GoldenPin(window, {0, 290});
+    MakeLabel("Caption", window, {0, 190}, {580, 50}, "You found a golden pin!", 34, kInk, true);
+    auto* bonus = MakePanel("Bonus", window, {0, 100}, {300, 100}, kCream, 34);
+    MakePanel("CoinIcon", bonus->transform(), {-80, 0}, {62, 62}, kGold, 31);
+    m->pinCoinTxt = MakeLabel("pinCoinTxt", bonus->transform(), {30, 0}, {180, 86}, "+20", 50, kInk, true);
+    g->pinMultilpier = BuildMultiplierBar(window, {0, -70}, true);
+    auto* claim = MakeButton("pinClaimBtn", window, {0, -330}, {320, 104}, kGreen, "", [m] {
+      if (m) m->getCoins();
+    });
+    MakeLabel("Label", claim->transform(), {-50, 0}, {160, 80}, "Claim", 40, kWhite, true);
+    MakePanel("CoinIcon", claim->transform(), {50, 0}, {44, 44}, kGold, 22);
+    m->btnCoinTxt = MakeLabel("btnCoinTxt", claim->transform(), {108, 0}, {90, 80}, "20", 38, kWhite, true);
+    m->claimBtn = claim;
   });
-  MakeLabel("Label", claim->transform(), {-50, 0}, {160, 80}, "Claim", 40, kWhite, true);
-  MakePanel("CoinIcon", claim->transform(), {50, 0}, {44, 44}, kGold, 22);
-  manager->btnCoinTxt = MakeLabel("btnCoinTxt", claim->transform(), {108, 0}, {90, 80}, "20", 38, kWhite, true);
-  manager->claimBtn = claim;
 
   auto* pile = BuildCoinPile("pinCoinEffect", canvas, gm, {0, 0});
   pile->isSpecialPin = true;

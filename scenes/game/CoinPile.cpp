@@ -13,17 +13,21 @@ RewardManager_Ovaro* BuildCoinPile(const std::string& name, Transform* canvas, G
   auto* pile = MakeRect(name, canvas, {0, 0}, {720, 1280});
   auto* presenter = pile->AddComponent<RewardManager_Ovaro>();
   auto* parent = MakeRect("PilesCoinParent", pile->transform(), at, {720, 1280});
-  // A loose spiral, so the coins lift off one after another from a heap rather than a line.
-  for (int i = 0; i < coins; ++i) {
-    const float a = static_cast<float>(i) * 0.628f;
-    auto* coin = MakePanel("Coin", parent->transform(),
-                           {std::cos(a) * (60.0f + 9.0f * i), -20.0f + std::sin(a) * (50.0f + 6.0f * i)}, {56, 56}, kGold, 28);
-    MakePanel("Shine", coin->transform(), {-8, 8}, {18, 18}, {1, 1, 1, 0.6f}, 9);
-  }
   presenter->PilesCoinParent = parent;
   if (gm->coinHolder)
     if (Transform* icon = gm->coinHolder->transform()->Find("CoinIcon")) presenter->targetCoinPos = icon->gameObject();
   pile->SetActive(false);
+  // Most piles never fly in a level (the scene has thirteen): their coins are made when one first does.
+  // The presenter reads them when it wakes, after they are made.
+  parent->MakeChildrenOnFirstShow([coins](Transform* heap) {
+    // A loose spiral, so the coins lift off one after another from a heap rather than a line.
+    for (int i = 0; i < coins; ++i) {
+      const float a = static_cast<float>(i) * 0.628f;
+      auto* coin = MakePanel("Coin", heap, {std::cos(a) * (60.0f + 9.0f * i), -20.0f + std::sin(a) * (50.0f + 6.0f * i)},
+                             {56, 56}, kGold, 28);
+      MakePanel("Shine", coin->transform(), {-8, 8}, {18, 18}, {1, 1, 1, 0.6f}, 9);
+    }
+  });
   return presenter;
 }
 

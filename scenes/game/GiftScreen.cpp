@@ -28,26 +28,28 @@ GameObject* GiftBox(Transform* parent) {
 
 void BuildGiftScreen(Transform* canvas, GameManager* gm) {
   auto* screen = BuildRibbonWindow("coinGiftScreen", canvas, "Free Gift", kPink, {620, 820});
-  Transform* window = WindowIn(screen);
   auto* gift = screen->AddComponent<GiftManager_Ovaro>();
   Ref<GiftManager_Ovaro> g(gift);
-  gift->giftObj = GiftBox(window);
-  gift->giftTitleObj = MakeLabel("giftTitleObj", window, {0, -20}, {560, 64}, "A gift for you!", 44, kInk, true)->gameObject();
-  gift->giftSubTitleObj =
-      MakeLabel("giftSubTitleObj", window, {0, -80}, {560, 50}, "Watch a short video to open it", 28, kPurple, false)->gameObject();
-  gift->giftClaimBtnObj = MakeButton("giftClaimBtnObj", window, {0, -200}, {340, 104}, kGreen, "Open Gift", [g] {
-    if (g) g->watchGiftCoin();
-  }, 38);
-  AdTagBesideLabel(gift->giftClaimBtnObj->transform(), kGreen);
-  auto* claim = MakeButton("claimBtn", window, {0, -200}, {340, 104}, kOrange, "", [g] {
-    if (g) g->claimCoins();
-  });
-  MakePanel("CoinIcon", claim->transform(), {-110, 0}, {56, 56}, kGold, 28);
-  gift->coinTxt = MakeLabel("coinTxt", claim->transform(), {-30, 0}, {110, 80}, "0", 40, kWhite, true);
-  MakeLabel("Label", claim->transform(), {80, 0}, {140, 80}, "Claim", 38, kWhite, true);
-  gift->claimBtn = claim;
-  MakeButton("giftBackBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [g] {
-    if (g) g->backGiftScreen();
+  // Made when the gift button first opens the screen.
+  WindowIn(screen)->gameObject()->MakeChildrenOnFirstShow([g](Transform* window) {
+    g->giftObj = GiftBox(window);
+    g->giftTitleObj = MakeLabel("giftTitleObj", window, {0, -20}, {560, 64}, "A gift for you!", 44, kInk, true)->gameObject();
+    g->giftSubTitleObj =
+        MakeLabel("giftSubTitleObj", window, {0, -80}, {560, 50}, "Watch a short video to open it", 28, kPurple, false)->gameObject();
+    g->giftClaimBtnObj = MakeButton("giftClaimBtnObj", window, {0, -200}, {340, 104}, kGreen, "Open Gift", [g] {
+      if (g) g->watchGiftCoin();
+    }, 38);
+    AdTagBesideLabel(g->giftClaimBtnObj->transform(), kGreen);
+    auto* claim = MakeButton("claimBtn", window, {0, -200}, {340, 104}, kOrange, "", [g] {
+      if (g) g->claimCoins();
+    });
+    MakePanel("CoinIcon", claim->transform(), {-110, 0}, {56, 56}, kGold, 28);
+    g->coinTxt = MakeLabel("coinTxt", claim->transform(), {-30, 0}, {110, 80}, "0", 40, kWhite, true);
+    MakeLabel("Label", claim->transform(), {80, 0}, {140, 80}, "Claim", 38, kWhite, true);
+    g->claimBtn = claim;
+    MakeButton("giftBackBtn", window, {0, -330}, {240, 84}, kBlue, "Back", [g] {
+      if (g) g->backGiftScreen();
+    });
   });
 
   // The pile lies outside the screen, so closing the screen while it flies does not stop it.

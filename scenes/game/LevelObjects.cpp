@@ -64,18 +64,22 @@ GameObject* ScreenWindow(const std::string& name, Transform* canvas, const std::
 void BuildWinScreen(Transform* canvas, GameManager* gm) {
   auto* screen = ScreenWindow("winScreen", canvas, "Level Complete!", kGreen);
   auto* win = screen->AddComponent<WinScreen_Ovaro>();
-  Transform* window = screen->transform()->Find("Window");
-  const glm::vec4 faces[] = {kGold, kOrange, {1.0f, 0.88f, 0.4f, 1}};
-  for (int i = 0; i < 3; ++i) win->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], i == 2 ? 2 : 1));
-  auto* reward = MakePanel("Reward", window, {0, 50}, {380, 110}, kCream, 36);
-  MakePanel("CoinIcon", reward->transform(), {-110, 0}, {70, 70}, kGold, 35);
-  win->winCoinTxt = MakeLabel("winCoinTxt", reward->transform(), {40, 0}, {220, 90}, "0", 58, kInk, true);
   Ref<WinScreen_Ovaro> w(win);
-  // The multiplier's rewarded claim above the plain one.
-  gm->winMultiplier = BuildMultiplierBar(window, {0, -100}, false);
-  win->claimBtn = MakeButton("claimBtn", window, {0, -300}, {320, 100}, kGreen, "Claim", [w] {
-    if (w) w->nextGame();
-  }, 42);
+  Ref<GameManager> g(gm);
+  // What the window shows is made when the screen first opens: a level that is retried or left
+  // before its end never builds it.
+  screen->transform()->Find("Window")->gameObject()->MakeChildrenOnFirstShow([w, g](Transform* window) {
+    const glm::vec4 faces[] = {kGold, kOrange, {1.0f, 0.88f, 0.4f, 1}};
+    for (int i = 0; i < 3; ++i) w->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], i == 2 ? 2 : 1));
+    auto* reward = MakePanel("Reward", window, {0, 50}, {380, 110}, kCream, 36);
+    MakePanel("CoinIcon", reward->transform(), {-110, 0}, {70, 70}, kGold, 35);
+    w->winCoinTxt = MakeLabel("winCoinTxt", reward->transform(), {40, 0}, {220, 90}, "0", 58, kInk, true);
+    // The multiplier's rewarded claim above the plain one.
+    g->winMultiplier = BuildMultiplierBar(window, {0, -100}, false);
+    w->claimBtn = MakeButton("claimBtn", window, {0, -300}, {320, 100}, kGreen, "Claim", [w] {
+      if (w) w->nextGame();
+    }, 42);
+  });
 
   // The level's pile of coins, over everything, flying to the coin counter.
   auto* presenter = BuildCoinPile("winCoinEffect", canvas, gm, {0, 0});
@@ -92,36 +96,40 @@ void BuildWinScreen(Transform* canvas, GameManager* gm) {
 void BuildLooseScreen(Transform* canvas, GameManager* gm) {
   auto* screen = ScreenWindow("looseScreen", canvas, "Level Failed", kPink);
   auto* lose = screen->AddComponent<LooseScreen_Ovaro>();
-  Transform* window = screen->transform()->Find("Window");
-  const glm::vec4 faces[] = {{0.62f, 0.78f, 0.98f, 1}, kPurple, {0.98f, 0.72f, 0.55f, 1}};
-  for (int i = 0; i < 3; ++i) lose->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], -1));
-  lose->looseTxt = MakeLabel("looseTxt", window, {0, 50}, {560, 80}, "So Close!", 52, kInk, true);
   Ref<LooseScreen_Ovaro> l(lose);
-  // Retry first; the rewarded ways on below it, the added seconds only on hard levels.
-  MakeButton("retryBtn", window, {0, -70}, {320, 100}, kGreen, "Retry", [l] {
-    if (l) l->retryGame();
-  }, 42);
-  auto* skip = MakeButton("skipBtn", window, {0, -185}, {320, 90}, kBlue, "Skip Level", [l] {
-    if (l) l->skipLevel();
-  }, 32);
-  AdTagBesideLabel(skip->transform(), kBlue);
-  lose->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {0, -290}, {320, 90}, kOrange, "+ Seconds", [l] {
-    if (l) l->AddMoreSeconds();
-  }, 32);
-  AdTagBesideLabel(lose->addMoreSecondsBtn->transform(), kOrange);
+  // Made when the screen first opens, as the win screen's.
+  screen->transform()->Find("Window")->gameObject()->MakeChildrenOnFirstShow([l](Transform* window) {
+    const glm::vec4 faces[] = {{0.62f, 0.78f, 0.98f, 1}, kPurple, {0.98f, 0.72f, 0.55f, 1}};
+    for (int i = 0; i < 3; ++i) l->emojis.push_back(Face("emoji_" + std::to_string(i + 1), window, faces[i], -1));
+    l->looseTxt = MakeLabel("looseTxt", window, {0, 50}, {560, 80}, "So Close!", 52, kInk, true);
+    // Retry first; the rewarded ways on below it, the added seconds only on hard levels.
+    MakeButton("retryBtn", window, {0, -70}, {320, 100}, kGreen, "Retry", [l] {
+      if (l) l->retryGame();
+    }, 42);
+    auto* skip = MakeButton("skipBtn", window, {0, -185}, {320, 90}, kBlue, "Skip Level", [l] {
+      if (l) l->skipLevel();
+    }, 32);
+    AdTagBesideLabel(skip->transform(), kBlue);
+    l->addMoreSecondsBtn = MakeButton("addMoreSecondsBtn", window, {0, -290}, {320, 90}, kOrange, "+ Seconds", [l] {
+      if (l) l->AddMoreSeconds();
+    }, 32);
+    AdTagBesideLabel(l->addMoreSecondsBtn->transform(), kOrange);
+  });
   // The burst plays when a level restarts with added seconds, with the lose screen already gone, so it
   // lives on the canvas and flies to the timer.
   auto* bubbles = MakeRect("bubbleAnim", canvas, {0, 0}, {720, 1280});
   auto* burst = bubbles->AddComponent<RewardSecondManager_Ovaro>();
   auto* parent = MakeRect("PilesCoinParent", bubbles->transform(), {0, -200}, {400, 100});
-  for (int i = 0; i < 5; ++i) {
-    auto* bubble = MakePanel("Bubble", parent->transform(), {-120.0f + 60.0f * i, (i % 2) * 24.0f}, {48, 48},
-                             {0.45f, 0.72f, 1.0f, 0.9f}, 24);
-    MakePanel("Shine", bubble->transform(), {-9, 9}, {16, 16}, {1, 1, 1, 0.8f}, 8);
-  }
   burst->PilesCoinParent = parent;
   if (gm->levelTimerTxt) burst->targetCoinPos = gm->levelTimerTxt->gameObject();
   bubbles->SetActive(false);
+  // Only a level restarted with added seconds shows the burst: its bubbles are made when it first does.
+  parent->MakeChildrenOnFirstShow([](Transform* row) {
+    for (int i = 0; i < 5; ++i) {
+      auto* bubble = MakePanel("Bubble", row, {-120.0f + 60.0f * i, (i % 2) * 24.0f}, {48, 48}, {0.45f, 0.72f, 1.0f, 0.9f}, 24);
+      MakePanel("Shine", bubble->transform(), {-9, 9}, {16, 16}, {1, 1, 1, 0.8f}, 8);
+    }
+  });
   lose->bubbleAnim = bubbles;
   gm->looseScreen = screen;
   gm->looseScreenInstance = lose;

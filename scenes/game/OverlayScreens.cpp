@@ -66,18 +66,22 @@ void BuildOverlayScreens(Transform* canvas, GameManager* gm) {
   Ref<GameManager> g(gm);
   BuildGiftScreen(canvas, gm);
   gm->puzzleLevelView = Screen("puzzleLevelView", canvas, "Puzzles");
-  FillPuzzleList(WindowOf(gm->puzzleLevelView));
-  MakeButton("backBtn", WindowOf(gm->puzzleLevelView), {0, kFootY}, {240, 84}, kBlue, "Back",
-             [g] { if (g) g->backPuzzleView(); });
+  // The list's cards are made when the list first opens, or when the puzzle screen first needs them.
+  WindowOf(gm->puzzleLevelView)->gameObject()->MakeChildrenOnFirstShow([g](Transform* window) {
+    FillPuzzleList(window);
+    MakeButton("backBtn", window, {0, kFootY}, {240, 84}, kBlue, "Back", [g] { if (g) g->backPuzzleView(); });
+  });
   gm->levelMenu = Screen("levelMenu", canvas, "Choose Level");
   BuildLevelList(WindowOf(gm->levelMenu));
   MakeButton("backBtn", WindowOf(gm->levelMenu), {0, kFootY}, {240, 84}, kBlue, "Back",
              [g] { if (g) g->backLevelMenu(); });
   BuildWalletScreen(canvas, gm);
   gm->raceStartScreen = Screen("raceStartScreen", canvas, "Race!");
-  FillRaceStartScreen(WindowOf(gm->raceStartScreen));
-  MakeButton("startBtn", WindowOf(gm->raceStartScreen), {0, kFootY}, {300, 96}, kGreen, "Start",
-             [g] { if (g) g->startRace(); });
+  // Shown once, when a race begins: its racers, lines and trophies are made then.
+  WindowOf(gm->raceStartScreen)->gameObject()->MakeChildrenOnFirstShow([g](Transform* window) {
+    FillRaceStartScreen(window);
+    MakeButton("startBtn", window, {0, kFootY}, {300, 96}, kGreen, "Start", [g] { if (g) g->startRace(); });
+  });
   gm->raceEndScreen = Screen("raceEndScreen", canvas, "Race Result");
   FillRaceEndScreen(gm->raceEndScreen.get(), canvas, gm);
   gm->specialPinScreen = Screen("specialPinScreen", canvas, "Golden Pin");

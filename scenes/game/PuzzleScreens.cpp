@@ -91,48 +91,57 @@ void BuildPuzzleScreen(Transform* canvas, GameManager* gm) {
   auto* band = MakePanel("Ribbon", w, {0, 470}, {440, 100}, kPurple, 40);
   MakeLabel("Title", band->transform(), {0, 0}, {420, 90}, "Puzzle", 48, kWhite, true);
   auto* manager = screen->AddComponent<PuzzleManager_Ovaro>();
-  // PuzzleFrame_1 to _4 in the order of the frame kinds (RightBottom, RightTop, LeftBottom, LeftTop).
-  for (int f = 0; f < 4; ++f) {
-    std::vector<Ref<Image>> slots;
-    auto* frame = PictureBoard("PuzzleFrame_" + std::to_string(f + 1), w, {0, 120}, nullptr, slots);
-    Rim(frame->transform(), kFrameRims[static_cast<std::size_t>(f)]);
-    auto* controller = frame->AddComponent<PuzzleController_Ovaro>();
-    controller->puzzlePieces = std::move(slots);
-    // Until a picture is chosen the frame shows the first picture of its kind.
-    for (const auto& p : PuzzlePictures())
-      if (static_cast<int>(p.data->puzzleType) == f) {
-        controller->puzzleData = p.data;
-        break;
-      }
-    manager->puzzleControllerData.emplace_back(controller);
-    frame->SetActive(f == 0);
-  }
-  manager->puzzleData = gm->puzzlesData;
-  // The list's entries (built hidden with the puzzle view) in id order.
-  auto entries = FindObjectsOfType<PuzzleScrollElement_Ovaro>(true);
-  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->puzzleData->puzzleID < b->puzzleData->puzzleID; });
-  for (auto* e : entries) manager->puzzleScrollData.emplace_back(e);
-  manager->pieceStartLeftPoint = MakeRect("pieceStartLeftPoint", w, {-170, -210}, {10, 10})->transform();
-  manager->pieceStartCenterPoint = MakeRect("pieceStartCenterPoint", w, {0, -230}, {10, 10})->transform();
-  manager->pieceStartRightPoint = MakeRect("pieceStartRightPoint", w, {170, -210}, {10, 10})->transform();
-  auto* sparks = MakeRect("fitParticles", w, {0, 120}, {10, 10});
-  manager->fitParticles = sparks->AddComponent<UiBurst>();
-
-  Ref<PuzzleManager_Ovaro> m(manager);
-  auto* unlock = MakeButton("rewardAdBtn", w, {0, -280}, {360, 96}, kOrange, "", [m] {
-    if (m) m->UnlockPuzzleReward();
-  });
-  AdTag(unlock->transform(), {-124, 0}, kOrange);
-  MakeLabel("Label", unlock->transform(), {36, 0}, {270, 80}, "Unlock a Piece", 28, kWhite, true);
-  manager->rewardAdBtn = unlock;
-  auto* tap = MakeButton("puzzleTapBtn", w, {0, -410}, {360, 104}, kGreen, "Close", [] {});
-  manager->puzzleBtn = tap->GetComponent<Button>();
-  manager->tapText = tap->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-  // Before any picture is chosen (every picture complete), the button closes the screen.
-  manager->puzzleBtn->onClick.AddListener([m] {
-    if (m) m->CloseDirectPuzzle();
-  });
   screen->SetActive(false);
+  Ref<PuzzleManager_Ovaro> m(manager);
+  Ref<GameManager> g(gm);
+  // The frames, the pieces' start points and the buttons are made when the screen first opens (a
+  // piece collected, a picture chosen from the list); the controller reads them only from then on.
+  window->MakeChildrenOnFirstShow([m, g](Transform* w) {
+    // PuzzleFrame_1 to _4 in the order of the frame kinds (RightBottom, RightTop, LeftBottom, LeftTop).
+    for (int f = 0; f < 4; ++f) {
+      std::vector<Ref<Image>> slots;
+      auto* frame = PictureBoard("PuzzleFrame_" + std::to_string(f + 1), w, {0, 120}, nullptr, slots);
+      Rim(frame->transform(), kFrameRims[static_cast<std::size_t>(f)]);
+      auto* controller = frame->AddComponent<PuzzleController_Ovaro>();
+      controller->puzzlePieces = std::move(slots);
+      // Until a picture is chosen the frame shows the first picture of its kind.
+      for (const auto& p : PuzzlePictures())
+        if (static_cast<int>(p.data->puzzleType) == f) {
+          controller->puzzleData = p.data;
+          break;
+        }
+      m->puzzleControllerData.emplace_back(controller);
+      frame->SetActive(f == 0);
+    }
+    m->puzzleData = g->puzzlesData;
+    // The list's entries (built hidden with the puzzle view) in id order, looked for in that view rather
+    // than over every object of the scene.
+    if (g->puzzleLevelView)
+      if (Transform* list = g->puzzleLevelView->transform()->Find("Window")) list->gameObject()->MakePendingChildren();
+    auto entries = g->puzzleLevelView ? g->puzzleLevelView->GetComponentsInChildren<PuzzleScrollElement_Ovaro>(true)
+                                       : FindObjectsOfType<PuzzleScrollElement_Ovaro>(true);
+    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->puzzleData->puzzleID < b->puzzleData->puzzleID; });
+    for (auto* e : entries) m->puzzleScrollData.emplace_back(e);
+    m->pieceStartLeftPoint = MakeRect("pieceStartLeftPoint", w, {-170, -210}, {10, 10})->transform();
+    m->pieceStartCenterPoint = MakeRect("pieceStartCenterPoint", w, {0, -230}, {10, 10})->transform();
+    m->pieceStartRightPoint = MakeRect("pieceStartRightPoint", w, {170, -210}, {10, 10})->transform();
+    auto* sparks = MakeRect("fitParticles", w, {0, 120}, {10, 10});
+    m->fitParticles = sparks->AddComponent<UiBurst>();
+
+    auto* unlock = MakeButton("rewardAdBtn", w, {0, -280}, {360, 96}, kOrange, "", [m] {
+      if (m) m->UnlockPuzzleReward();
+    });
+    AdTag(unlock->transform(), {-124, 0}, kOrange);
+    MakeLabel("Label", unlock->transform(), {36, 0}, {270, 80}, "Unlock a Piece", 28, kWhite, true);
+    m->rewardAdBtn = unlock;
+    auto* tap = MakeButton("puzzleTapBtn", w, {0, -410}, {360, 104}, kGreen, "Close", [] {});
+    m->puzzleBtn = tap->GetComponent<Button>();
+    m->tapText = tap->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    // Before any picture is chosen (every picture complete), the button closes the screen.
+    m->puzzleBtn->onClick.AddListener([m] {
+      if (m) m->CloseDirectPuzzle();
+    });
+  });
   gm->PuzzleHolder = screen;
 
   auto* pile = BuildCoinPile("puzzleCoinEffect", canvas, gm, {0, 0});

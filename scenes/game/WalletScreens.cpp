@@ -195,27 +195,31 @@ void BuildHistoryList(Transform* window, WalletManager_Ovaro* wallet) {
 
 void BuildWalletScreen(Transform* canvas, GameManager* gm) {
   auto* screen = MakeFullScreen("walletScreen", canvas, kShade);
-  auto* window = MakePanel("Window", screen->transform(), {0, -40}, {660, 1080}, kPanel, 44);
-  // The page reaches nearly to the bottom edge: while an ad banner shows there, the page (and its Back
-  // button) moves up over it.
-  window->AddComponent<BannerClearance>()->canvas = canvas->gameObject()->GetComponent<Canvas>();
-  Transform* w = window->transform();
-  MakeLabel("Title", w, {0, 480}, {600, 80}, "Wallet", 52, kInk, true);
-  // Built hidden: the wallet's start-up (address, sub-screens) runs when it first slides in.
+  // Built hidden: the wallet's start-up (address, sub-screens) runs when it first slides in, and its
+  // pages and their controller are made then, in the order they always had. Nothing reads them before.
   screen->SetActive(false);
-  auto* wallet = screen->AddComponent<WalletManager_Ovaro>();
-  Ref<WalletManager_Ovaro> wm(wallet);
-  BuildBalanceCard(w, wallet);
-  MakeButton("sendBtn", w, {-150, 170}, {280, 90}, kGreen, "Send", [wm] { if (wm) wm->SendCoins(); }, 36);
-  MakeButton("recieveBtn", w, {150, 170}, {280, 90}, kBlue, "Receive", [wm] { if (wm) wm->RecieveCoins(); }, 36);
-  MakeButton("depositBtn", w, {-150, 80}, {280, 76}, kOrange, "Deposit", [wm] { if (wm) wm->DepositWithdraw("Deposit_Coin"); }, 32);
-  MakeButton("withdrawBtn", w, {150, 80}, {280, 76}, kPurple, "Withdraw", [wm] { if (wm) wm->DepositWithdraw("Withdraw_Coin"); }, 32);
-  BuildHistoryList(w, wallet);
-  MakeButton("walletBackBtn", w, {0, -490}, {240, 76}, kBlue, "Back", [wm] { if (wm) wm->backButton(); });
-  BuildLockScreen(screen->transform(), wallet);
-  BuildDetailScreen(screen->transform(), wallet);
-  BuildSendScreen(screen->transform(), wallet);
-  BuildReceiveScreen(screen->transform(), wallet);
+  Ref<Canvas> ui(canvas->gameObject()->GetComponent<Canvas>());
+  screen->MakeChildrenOnFirstShow([ui](Transform* page) {
+    auto* window = MakePanel("Window", page, {0, -40}, {660, 1080}, kPanel, 44);
+    // The page reaches nearly to the bottom edge: while an ad banner shows there, the page (and its
+    // Back button) moves up over it.
+    window->AddComponent<BannerClearance>()->canvas = ui;
+    Transform* w = window->transform();
+    MakeLabel("Title", w, {0, 480}, {600, 80}, "Wallet", 52, kInk, true);
+    auto* wallet = page->gameObject()->AddComponent<WalletManager_Ovaro>();
+    Ref<WalletManager_Ovaro> wm(wallet);
+    BuildBalanceCard(w, wallet);
+    MakeButton("sendBtn", w, {-150, 170}, {280, 90}, kGreen, "Send", [wm] { if (wm) wm->SendCoins(); }, 36);
+    MakeButton("recieveBtn", w, {150, 170}, {280, 90}, kBlue, "Receive", [wm] { if (wm) wm->RecieveCoins(); }, 36);
+    MakeButton("depositBtn", w, {-150, 80}, {280, 76}, kOrange, "Deposit", [wm] { if (wm) wm->DepositWithdraw("Deposit_Coin"); }, 32);
+    MakeButton("withdrawBtn", w, {150, 80}, {280, 76}, kPurple, "Withdraw", [wm] { if (wm) wm->DepositWithdraw("Withdraw_Coin"); }, 32);
+    BuildHistoryList(w, wallet);
+    MakeButton("walletBackBtn", w, {0, -490}, {240, 76}, kBlue, "Back", [wm] { if (wm) wm->backButton(); });
+    BuildLockScreen(page, wallet);
+    BuildDetailScreen(page, wallet);
+    BuildSendScreen(page, wallet);
+    BuildReceiveScreen(page, wallet);
+  });
   screen->transform()->localPosition = {684, 0, 0};  // slides in from the right when opened
   gm->walletScreen = screen;
 }

@@ -158,11 +158,12 @@ TEST_F(RemindersAndAdsProgram, WithTheBackendTheSurpriseIconsRewardedAdPaysItsCo
 TEST_F(RemindersAndAdsProgram, OnADesktopTheDaemonShowsADueReminderAndItsClickCountsAsTheOpening) {
   if (!std::getenv("DISPLAY") || !OnPath("dbus-run-session") || !OnPath("dunst") || !OnPath("dunstctl"))
     GTEST_SKIP() << "needs a display, dbus-run-session and dunst";
-  // Sent two days ago less 45 s: its first reminder falls due 45 s from now, once the game is up even on a
-  // loaded machine (a reminder already past when the game scene starts is skipped).
+  // Sent two days ago less 30 s: its first reminder falls due 30 s from now, once the game is up even on a
+  // loaded machine (a reminder already past when the game scene starts is skipped). In the window the
+  // loading scene alone takes about 10 s.
   ASSERT_TRUE(PlayerPrefs::Open(dir));
   PlayerPrefs::SetInt("TransactionID", 1);
-  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 45s));
+  PlayerPrefs::SetString("Date_0", RecordDateText(std::chrono::system_clock::now() - 48h + 30s));
   PlayerPrefs::SetString("Status_0", "Pending");
   PlayerPrefs::Close();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -32,6 +33,11 @@ struct Shape {
   [[nodiscard]] std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 constexpr Shape kShapes[] = {{450, 800}, {1280, 720}};
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.Name(); }
+
+// Each shape is a test of its own, so the two windows are looked at side by side.
+class HudFinishShape : public ::testing::TestWithParam<Shape> {};
 
 /// The game scene in a hidden window of `shape`, today's daily reward already claimed.
 struct Shown {
@@ -80,71 +86,67 @@ int DrawIndex(const std::vector<UiDrawItem>& items, const Transform* t) {
 }  // namespace
 
 // With a banner along the bottom, the five round buttons and their captions all stand above it.
-TEST(HudFinishScreenshot, TheRoundButtonsCaptionsStandClearOfTheBanner) {
+TEST_P(HudFinishShape, TheRoundButtonsCaptionsStandClearOfTheBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  for (const Shape shape : kShapes) {
-    SCOPED_TRACE(shape.Name());
-    Shown s(shape);
-    if (!s.window) GTEST_SKIP() << "no window could be opened";
-    Settings::Current().Set("adNetwork.google.banner.loadSeconds", 0.0);
-    s.LoadGame();
-    auto& ads = *AdManager_Ovaro::instance;
-    ads.showaAd = ads.PreLoad = "true";
-    ads.Adtype = "1";
-    auto& google = *GoogleAdMob_Ovaro::Instash;
-    google.GoogleBannerid = "ca-app-pub-0000000000000000/2000000001";
-    google.LoadBanner();
-    s.w.Frames(3);
-    const float bannerTop = SimulatedAdNetwork::Current().BannerTop();
-    ASSERT_GT(bannerTop, 20.0f);
-    ShootWindow(*s.window, "hud_captions_banner_" + shape.Name() + ".png");
-    for (const char* button : {"puzzleBtn", "giftBtn", "levelMenuBtn", "walletBtn", "noAdsBtn"}) {
-      auto* caption = Rect(std::string("SideButtons/") + button + "/Caption");
-      ASSERT_NE(caption, nullptr) << button;
-      const UiRect banner{0, 0, static_cast<float>(Screen::width), bannerTop};
-      EXPECT_FALSE(Overlap(caption->WorldRect(), banner))
-          << button << "'s caption reaches down to " << caption->WorldRect().y << ", the banner up to " << bannerTop;
-    }
+  const Shape shape = GetParam();
+  Shown s(shape);
+  if (!s.window) GTEST_SKIP() << "no window could be opened";
+  Settings::Current().Set("adNetwork.google.banner.loadSeconds", 0.0);
+  s.LoadGame();
+  auto& ads = *AdManager_Ovaro::instance;
+  ads.showaAd = ads.PreLoad = "true";
+  ads.Adtype = "1";
+  auto& google = *GoogleAdMob_Ovaro::Instash;
+  google.GoogleBannerid = "ca-app-pub-0000000000000000/2000000001";
+  google.LoadBanner();
+  s.w.Frames(3);
+  const float bannerTop = SimulatedAdNetwork::Current().BannerTop();
+  ASSERT_GT(bannerTop, 20.0f);
+  ShootWindow(*s.window, "hud_captions_banner_" + shape.Name() + ".png");
+  for (const char* button : {"puzzleBtn", "giftBtn", "levelMenuBtn", "walletBtn", "noAdsBtn"}) {
+    auto* caption = Rect(std::string("SideButtons/") + button + "/Caption");
+    ASSERT_NE(caption, nullptr) << button;
+    const UiRect banner{0, 0, static_cast<float>(Screen::width), bannerTop};
+    EXPECT_FALSE(Overlap(caption->WorldRect(), banner))
+        << button << "'s caption reaches down to " << caption->WorldRect().y << ", the banner up to " << bannerTop;
   }
 }
 
 // The lose screen's shade lies over the surprise icon: it is drawn under the shade and a press on it
 // goes to the screen, not to the icon, so no ad starts and no coins fly to the hidden counter.
-TEST(HudFinishScreenshot, TheSurpriseIconLiesUnderTheLoseScreenAndTakesNoPress) {
+TEST_P(HudFinishShape, TheSurpriseIconLiesUnderTheLoseScreenAndTakesNoPress) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  for (const Shape shape : kShapes) {
-    SCOPED_TRACE(shape.Name());
-    Shown s(shape);
-    if (!s.window) GTEST_SKIP() << "no window could be opened";
-    s.LoadGame();
-    auto* icon = Rect("RandomIconAd");
-    ASSERT_NE(icon, nullptr);
-    // A point of the icon's coloured back beside the coin, which the lose screen's window leaves uncovered.
-    const glm::vec2 back{icon->WorldRect().max().x - icon->WorldRect().width * 0.12f, icon->WorldRect().center().y};
-    const SDL_Color open = At(Png(ShootWindow(*s.window, "surprise_" + shape.Name() + ".png")), back);
-    auto& gm = *GameManager::Instance;
-    gm.showLooseScreen();
-    s.w.Step(1.0);  // a whole pulse, out and back: the icon is as large as it was
-    ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
-    Png png(ShootWindow(*s.window, "lose_screen_surprise_" + shape.Name() + ".png"));
-    ASSERT_NE(png.s, nullptr);
+  const Shape shape = GetParam();
+  Shown s(shape);
+  if (!s.window) GTEST_SKIP() << "no window could be opened";
+  s.LoadGame();
+  auto* icon = Rect("RandomIconAd");
+  ASSERT_NE(icon, nullptr);
+  // A point of the icon's coloured back beside the coin, which the lose screen's window leaves uncovered.
+  const glm::vec2 back{icon->WorldRect().max().x - icon->WorldRect().width * 0.12f, icon->WorldRect().center().y};
+  const SDL_Color open = At(Png(ShootWindow(*s.window, "surprise_" + shape.Name() + ".png")), back);
+  auto& gm = *GameManager::Instance;
+  gm.showLooseScreen();
+  s.w.Step(1.0);  // a whole pulse, out and back: the icon is as large as it was
+  ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+  Png png(ShootWindow(*s.window, "lose_screen_surprise_" + shape.Name() + ".png"));
+  ASSERT_NE(png.s, nullptr);
 
-    auto& ui = s.w.engine().GetSystem<UiSystem>();
-    const auto items = ui.CollectDrawList();
-    EXPECT_LT(DrawIndex(items, icon), DrawIndex(items, gm.looseScreen->transform()));
-    // Seen through the shade, the icon's back is dimmed.
-    const SDL_Color shaded = At(png, back);
-    EXPECT_LT(shaded.r + shaded.g + shaded.b, (open.r + open.g + open.b) * 0.7f) << "the icon is not shaded";
-    const glm::vec2 centre = icon->WorldRect().center();
+  auto& ui = s.w.engine().GetSystem<UiSystem>();
+  const auto items = ui.CollectDrawList();
+  EXPECT_LT(DrawIndex(items, icon), DrawIndex(items, gm.looseScreen->transform()));
+  // Seen through the shade, the icon's back is dimmed.
+  const SDL_Color shaded = At(png, back);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, (open.r + open.g + open.b) * 0.7f) << "the icon is not shaded";
+  const glm::vec2 centre = icon->WorldRect().center();
 
-    ui.PointerDown(centre);
-    ui.PointerUp(centre);
-    // Even a click that reaches the icon's button while the screen is up does nothing.
-    UiSystem::Click(icon->GetComponent<Button>());
-    s.w.Frames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("RandomClickCount"), 0);
-    EXPECT_FALSE(AdManager_Ovaro::instance->isSurpriseCoins);
-  }
+  ui.PointerDown(centre);
+  ui.PointerUp(centre);
+  // Even a click that reaches the icon's button while the screen is up does nothing.
+  UiSystem::Click(icon->GetComponent<Button>());
+  s.w.Frames(2);
+  EXPECT_EQ(PlayerPrefs::GetInt("RandomClickCount"), 0);
+  EXPECT_FALSE(AdManager_Ovaro::instance->isSurpriseCoins);
 }
 
 // The lose screen's rewarded buttons carry the same "AD" tag as the other rewarded buttons.
@@ -175,55 +177,53 @@ TEST(HudFinishScreenshot, SkipLevelCarriesTheAdTag) {
 
 // After two race wins and after nine, every racer's token is whole and apart from the others, the
 // player's own drawn over all of them in its gold ring, and the standings are the script's.
-TEST(HudFinishScreenshot, TheRaceBarShowsThePlayerAfterTwoAndNineWins) {
+TEST_P(HudFinishShape, TheRaceBarShowsThePlayerAfterTwoAndNineWins) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  for (const Shape shape : kShapes) {
-    SCOPED_TRACE(shape.Name());
-    Shown s(shape);
-    if (!s.window) GTEST_SKIP() << "no window could be opened";
-    PlayerPrefs::SetInt("GameLevel", 12);
-    PlayerPrefs::SetInt("RaceData", 0);
-    PlayerPrefs::DeleteKey("RaceLevel");
-    s.LoadGame();
-    auto& gm = *GameManager::Instance;
-    if (gm.raceStartScreen && gm.raceStartScreen->activeSelf()) gm.startRace();
-    gm.raceIndicator->SetActive(true);
-    s.w.Frames(2);
-    auto& race = *PlayerRace_Ovaro::Instance;
-    int wins = 0;
-    for (const int upTo : {2, 9}) {
-      for (; wins < upTo; ++wins) {
-        race.pushRank();
-        s.w.Step(1.0);
-      }
-      SCOPED_TRACE(std::to_string(wins) + " wins");
-      Png png(ShootWindow(*s.window, "race_bar_" + std::to_string(wins) + "_wins_" + shape.Name() + ".png"));
-      ASSERT_NE(png.s, nullptr);
-      std::vector<UiRect> tokens;
-      for (const auto& badge : race.playersRank) {
-        auto* token = dynamic_cast<RectTransform*>(badge->transform()->parent());
-        ASSERT_NE(token, nullptr);
-        tokens.push_back(token->WorldRect());
-      }
-      for (std::size_t a = 0; a < tokens.size(); ++a)
-        for (std::size_t b = a + 1; b < tokens.size(); ++b) EXPECT_FALSE(Overlap(tokens[a], tokens[b])) << "racers " << a << " and " << b;
-      const UiRect panel = static_cast<RectTransform*>(gm.raceIndicator->transform())->WorldRect();
-      for (const UiRect& t : tokens) EXPECT_TRUE(panel.Contains(t.center()));
-      // The player's gold ring, left of its name.
-      const UiRect you = tokens[0];
-      const SDL_Color ring = At(png, {you.x + you.width * 0.06f, you.center().y});
-      EXPECT_TRUE(Near(ring, 255, 209, 64, 40)) << "the player's ring: " << int(ring.r) << "," << int(ring.g) << "," << int(ring.b);
-      auto& ui = s.w.engine().GetSystem<UiSystem>();
-      const auto items = ui.CollectDrawList();
-      const int youDrawn = DrawIndex(items, race.playersRank[0]->transform()->parent());
-      for (std::size_t i = 1; i < race.playersRank.size(); ++i)
-        EXPECT_GT(youDrawn, DrawIndex(items, race.playersRank[i]->transform()->parent())) << "drawn over racer " << i;
-      // Each badge shows the place the script gives: one more than the racers strictly ahead.
-      const auto& standing = race.ranksData[static_cast<std::size_t>(race.randRank)].playerPosData[static_cast<std::size_t>(wins - 1)].playerPose;
-      for (std::size_t i = 0; i < standing.size(); ++i) {
-        const auto ahead = std::count_if(standing.begin(), standing.end(), [&](float p) { return p > standing[i]; });
-        EXPECT_EQ(race.playersRank[i]->sprite, race.rankSprites[static_cast<std::size_t>(ahead)]) << "racer " << i;
-      }
+  const Shape shape = GetParam();
+  Shown s(shape);
+  if (!s.window) GTEST_SKIP() << "no window could be opened";
+  PlayerPrefs::SetInt("GameLevel", 12);
+  PlayerPrefs::SetInt("RaceData", 0);
+  PlayerPrefs::DeleteKey("RaceLevel");
+  s.LoadGame();
+  auto& gm = *GameManager::Instance;
+  if (gm.raceStartScreen && gm.raceStartScreen->activeSelf()) gm.startRace();
+  gm.raceIndicator->SetActive(true);
+  s.w.Frames(2);
+  auto& race = *PlayerRace_Ovaro::Instance;
+  int wins = 0;
+  for (const int upTo : {2, 9}) {
+    for (; wins < upTo; ++wins) {
+      race.pushRank();
+      s.w.Step(1.0);
+    }
+    SCOPED_TRACE(std::to_string(wins) + " wins");
+    Png png(ShootWindow(*s.window, "race_bar_" + std::to_string(wins) + "_wins_" + shape.Name() + ".png"));
+    ASSERT_NE(png.s, nullptr);
+    std::vector<UiRect> tokens;
+    for (const auto& badge : race.playersRank) {
+      auto* token = dynamic_cast<RectTransform*>(badge->transform()->parent());
+      ASSERT_NE(token, nullptr);
+      tokens.push_back(token->WorldRect());
+    }
+    for (std::size_t a = 0; a < tokens.size(); ++a)
+      for (std::size_t b = a + 1; b < tokens.size(); ++b) EXPECT_FALSE(Overlap(tokens[a], tokens[b])) << "racers " << a << " and " << b;
+    const UiRect panel = static_cast<RectTransform*>(gm.raceIndicator->transform())->WorldRect();
+    for (const UiRect& t : tokens) EXPECT_TRUE(panel.Contains(t.center()));
+    // The player's gold ring, left of its name.
+    const UiRect you = tokens[0];
+    const SDL_Color ring = At(png, {you.x + you.width * 0.06f, you.center().y});
+    EXPECT_TRUE(Near(ring, 255, 209, 64, 40)) << "the player's ring: " << int(ring.r) << "," << int(ring.g) << "," << int(ring.b);
+    auto& ui = s.w.engine().GetSystem<UiSystem>();
+    const auto items = ui.CollectDrawList();
+    const int youDrawn = DrawIndex(items, race.playersRank[0]->transform()->parent());
+    for (std::size_t i = 1; i < race.playersRank.size(); ++i)
+      EXPECT_GT(youDrawn, DrawIndex(items, race.playersRank[i]->transform()->parent())) << "drawn over racer " << i;
+    // Each badge shows the place the script gives: one more than the racers strictly ahead.
+    const auto& standing = race.ranksData[static_cast<std::size_t>(race.randRank)].playerPosData[static_cast<std::size_t>(wins - 1)].playerPose;
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+      const auto ahead = std::count_if(standing.begin(), standing.end(), [&](float p) { return p > standing[i]; });
+      EXPECT_EQ(race.playersRank[i]->sprite, race.rankSprites[static_cast<std::size_t>(ahead)]) << "racer " << i;
     }
   }
 }
@@ -257,3 +257,5 @@ TEST(HudFinishScreenshot, AWideWindowKeepsTheGameInsideItsColumn) {
     EXPECT_TRUE(Near(png.At(Screen::width - 3, y), beside.r, beside.g, beside.b, 6)) << "right side at " << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(HudFinishScreenshot, HudFinishShape, ::testing::ValuesIn(kShapes));

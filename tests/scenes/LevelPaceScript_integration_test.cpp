@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,21 +58,37 @@ Played PlayLevel(int level, const std::string& script) {
 }  // namespace
 
 // One level from each of five stretches (past the race levels, none with a puzzle piece, two of them
-// against the clock), each at 0.4 s and at 2.5 s a pull: won every time, and the next level stored.
-TEST(LevelPaceScript, LevelsFromFiveStretchesAreWonAtAQuickAndASlowPace) {
-  const auto& levels = ShippedLevels();
-  for (int level : {26, 61, 96, 166, 241}) {
-    const LevelData& l = levels.at(static_cast<std::size_t>(level - 1));
-    ASSERT_FALSE(l.puzzlePiece.has_value()) << level;
-    for (double gap : {0.4, 2.5}) {
-      const auto p = PlayLevel(level, Pulls(Stored(l), gap == 0.4 ? 0.5 : 2.5, gap, "claimBtn"));
-      EXPECT_EQ(p.code, 0) << "level " << level << " at " << gap << " s a pull\n" << p.output;
-      EXPECT_TRUE(p.won) << "level " << level << " at " << gap << " s a pull";
-      EXPECT_FALSE(p.lost) << "level " << level << " at " << gap << " s a pull";
-      EXPECT_EQ(p.storedLevel, level) << "level " << level << " at " << gap << " s a pull";
-    }
-  }
+// against the clock), each at 0.4 s and at 2.5 s a pull: won every time, and the next level stored. Each
+// run is a test of its own, so the ten play side by side.
+struct Pace {
+  int level;
+  double gap;
+};
+
+// The run's name in the test list: "Level26Quick".
+void PrintTo(const Pace& p, std::ostream* os) { *os << "Level" << p.level << (p.gap == 0.4 ? "Quick" : "Slow"); }
+
+class LevelPaceScriptRun : public ::testing::TestWithParam<Pace> {};
+
+TEST_P(LevelPaceScriptRun, IsWonAndTheNextLevelStored) {
+  const auto [level, gap] = GetParam();
+  const LevelData& l = ShippedLevels().at(static_cast<std::size_t>(level - 1));
+  ASSERT_FALSE(l.puzzlePiece.has_value()) << level;
+  const auto p = PlayLevel(level, Pulls(Stored(l), gap == 0.4 ? 0.5 : 2.5, gap, "claimBtn"));
+  EXPECT_EQ(p.code, 0) << "level " << level << " at " << gap << " s a pull\n" << p.output;
+  EXPECT_TRUE(p.won) << "level " << level << " at " << gap << " s a pull";
+  EXPECT_FALSE(p.lost) << "level " << level << " at " << gap << " s a pull";
+  EXPECT_EQ(p.storedLevel, level) << "level " << level << " at " << gap << " s a pull";
 }
+
+std::vector<Pace> FiveStretchesAtTwoPaces() {
+  std::vector<Pace> runs;
+  for (int level : {26, 61, 96, 166, 241})
+    for (double gap : {0.4, 2.5}) runs.push_back({level, gap});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsFromFiveStretches, LevelPaceScriptRun, ::testing::ValuesIn(FiveStretchesAtTwoPaces()));
 
 // A level with a bomb in the middle of a chamber: its stored order sends the bomb out through its door,
 // then pulls the bomb's tilted floor, and only then the pocket over it. The pocket pulled before the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,21 +98,32 @@ TEST(LevelReplay, ALevelPlaysTheSameAfterOtherLevelsAndAsTheLevelCheckPlaysIt) {
 
 // The level check presses each pin on its handle in a scene of the level alone; the game scene lays its
 // HUD and the surprise icon over the screen. A handle under one of them would take the press meant for the
-// pin, on a phone, a tall phone, a desktop window or a wide one (each shape a test of its own, so they
-// run side by side).
-class LevelReplayShape : public ::testing::TestWithParam<glm::ivec2> {};
+// pin, on a phone, a tall phone, a desktop window or a wide one (each shape and each quarter of the levels
+// a test of its own, so they run side by side).
+struct ShapeAndQuarter {
+  glm::ivec2 shape;
+  int quarter;  ///< 0 to 3: which quarter of the shipped levels
+};
+
+// The test's name in the list: "450x800_Quarter1".
+void PrintTo(const ShapeAndQuarter& p, std::ostream* os) {
+  *os << p.shape.x << "x" << p.shape.y << "_Quarter" << p.quarter + 1;
+}
+
+class LevelReplayShape : public ::testing::TestWithParam<ShapeAndQuarter> {};
 
 TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt) {
   const int widthWas = Screen::width, heightWas = Screen::height;
   std::vector<std::string> covered;
   {
-    const glm::ivec2 shape = GetParam();
+    const glm::ivec2 shape = GetParam().shape;
+    const std::size_t count = Shipped().size(), quarter = static_cast<std::size_t>(GetParam().quarter);
     Screen::width = shape.x;
     Screen::height = shape.y;
     TestWorld w;
     w.MakePersistentServices();
     auto& ui = w.engine().GetSystem<UiSystem>();
-    for (std::size_t index = 0; index < Shipped().size(); ++index) {
+    for (std::size_t index = count * quarter / 4; index < count * (quarter + 1) / 4; ++index) {
       const LevelData& level = Shipped()[index];
       GlobalValues_Ovaro::SetGameLevel(static_cast<int>(index));
       w.engine().LoadSceneNow(1);
@@ -137,8 +149,13 @@ TEST_P(LevelReplayShape, EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesI
   EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelReplay, LevelReplayShape,
-                         ::testing::Values(glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+std::vector<ShapeAndQuarter> ShapesAndQuarters() {
+  std::vector<ShapeAndQuarter> out;
+  for (glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}})
+    for (int quarter = 0; quarter < 4; ++quarter) out.push_back({shape, quarter});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelReplay, LevelReplayShape, ::testing::ValuesIn(ShapesAndQuarters()));
 
 }  // namespace

@@ -141,6 +141,12 @@ TEST_F(ScreenFinish, TheDailyCalendarsCheckMarksLeaveTheDaysTextClear) {
 TEST_F(ScreenFinish, EveryButtonThatPlaysARewardedAdCarriesTheAdTag) {
   w.engine().LoadSceneNow(1);
   w.Frames(2);
+  // A screen's window is filled when the screen first opens: open and close each once.
+  auto& gm = *GameManager::Instance;
+  for (auto* screen : {&gm.looseScreen, &gm.coinGiftScreen, &gm.winScreen, &gm.specialPinScreen, &gm.PuzzleHolder}) {
+    (*screen)->SetActive(true);
+    (*screen)->SetActive(false);
+  }
   for (const char* name : {"skipBtn", "addMoreSecondsBtn", "giftClaimBtnObj", "RandomIconAd", "rewardAdBtn", "winRewardBtn",
                            "pinRewardBtn"}) {
     std::vector<GameObject*> found;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -73,15 +75,19 @@ std::string LowContrastTexts() {
     auto* text = dynamic_cast<Text*>(painted[i].graphic);
     if (!text || text->text.empty() || text->color.a <= 0.0f) continue;
     const glm::vec2 middle = text->rectTransform()->WorldRect().center();
+    // The plain images drawn before the text over its middle, in drawing order; the same over every
+    // backdrop, so found once.
+    std::vector<glm::vec4> covers;
+    for (std::size_t j = 0; j < i; ++j) {
+      auto* image = dynamic_cast<Image*>(painted[j].graphic);
+      if (!image || image->sprite || image->color.a <= 0.0f) continue;
+      if (!image->rectTransform()->ContainsWorldPoint(middle)) continue;
+      covers.push_back(image->color);
+    }
     float worst = 21.0f;
     for (glm::vec4 base : backdrops) {
       glm::vec4 under = base;
-      for (std::size_t j = 0; j < i; ++j) {
-        auto* image = dynamic_cast<Image*>(painted[j].graphic);
-        if (!image || image->sprite || image->color.a <= 0.0f) continue;
-        if (!image->rectTransform()->ContainsWorldPoint(middle)) continue;
-        under = Over(image->color, under);
-      }
+      for (glm::vec4 cover : covers) under = Over(cover, under);
       worst = std::min(worst, ui_palette::Contrast(Over(text->color, under), under));
     }
     if (worst < 4.5f)
@@ -90,15 +96,25 @@ std::string LowContrastTexts() {
   return failures.str();
 }
 
-TEST(TextContrast, EveryTextOfTheLoadingAndGameScenesReadsAtFourAndAHalfToOne) {
-  for (int scene : {0, 1}) {
-    TestWorld w;
-    w.MakePersistentServices();
-    w.engine().LoadSceneNow(scene);
-    w.Frames(1);
-    EXPECT_EQ(LowContrastTexts(), "") << "scene " << scene;
-  }
+// The loading scene and the game scene, each a test of its own.
+struct SceneShown {
+  int index;
+  const char* name;
+};
+void PrintTo(const SceneShown& s, std::ostream* os) { *os << s.name; }
+
+class TextContrast : public ::testing::TestWithParam<SceneShown> {};
+
+TEST_P(TextContrast, EveryTextReadsAtFourAndAHalfToOne) {
+  const int scene = GetParam().index;
+  TestWorld w;
+  w.MakePersistentServices();
+  w.engine().LoadSceneNow(scene);
+  w.Frames(1);
+  EXPECT_EQ(LowContrastTexts(), "") << "scene " << scene;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextContrast, ::testing::Values(SceneShown{0, "Loading"}, SceneShown{1, "Game"}));
 
 // The colours a pin can stand on: every background picture down its middle, and the walls.
 std::vector<glm::vec4> BoardColours() {

@@ -53,7 +53,6 @@ TEST_F(AudioTest, ASourceThatIgnoresTheListenerPausePlaysOnThroughIt) {
   engine.RunFor(0.35);
   EXPECT_FALSE(ad->isPlaying());
   EXPECT_TRUE(source->isPlaying());
-  AudioListener::SetPause(false);
 }
 
 TEST_F(AudioTest, PlayRestartsStopEndsAndHidingTheObjectSilencesIt) {

@@ -65,6 +65,67 @@ TEST_F(LifecycleTest, InactiveObjectsAreNotAwokenUntilShownAndReEnableOnEverySho
   EXPECT_EQ(journal, (Lines{"screen:Awake", "screen:OnEnable", "screen:OnDisable", "screen:OnEnable"}));
 }
 
+// A hidden screen's content made at its first show wakes as the same content built with the screen
+// would: the screen's own behaviours first, then the children in order; made once, and never for a
+// screen that goes without showing. Every way of showing it: its own flag, its parent's, a new parent.
+TEST_F(LifecycleTest, ChildrenMadeAtTheFirstShowWakeAsIfBuiltWithTheirScreen) {
+  enum class Show { Itself, ItsParent, MovedUnderAShownParent };
+  for (const Show show : {Show::Itself, Show::ItsParent, Show::MovedUnderAShownParent}) {
+    std::vector<Lines> journals;
+    for (const bool atOnce : {true, false}) {
+      SCOPED_TRACE(std::string(atOnce ? "made at once, way " : "made at the first show, way ") + std::to_string(static_cast<int>(show)));
+      engine.SetChildrenMadeAtOnce(atOnce);
+      journal.clear();
+      GameObject *holder = nullptr, *shelf = nullptr, *screen = nullptr;
+      int made = 0;
+      {
+        Engine::BuildScope scope(engine);
+        holder = GameObject::Create("holder");
+        shelf = GameObject::Create("shelf");
+        screen = GameObject::Create("screen", (show == Show::MovedUnderAShownParent ? shelf : holder)->transform());
+        screen->AddComponent<Recorder>();
+        (show == Show::Itself ? screen : show == Show::ItsParent ? holder : shelf)->SetActive(false);
+        screen->MakeChildrenOnFirstShow([&made](Transform* t) {
+          ++made;
+          auto* a = GameObject::Create("a", t);
+          a->AddComponent<Recorder>();
+          GameObject::Create("a1", a->transform())->AddComponent<Recorder>();
+          GameObject::Create("b", t)->AddComponent<Recorder>();
+        });
+        screen->AddComponent<Recorder>();  // a behaviour added after the content was asked for
+      }
+      EXPECT_EQ(screen->transform()->childCount(), atOnce ? 2 : 0);
+      EXPECT_TRUE(journal.empty());
+      switch (show) {
+        case Show::Itself: screen->SetActive(true); break;
+        case Show::ItsParent: holder->SetActive(true); break;
+        case Show::MovedUnderAShownParent: screen->transform()->SetParent(holder->transform()); break;
+      }
+      EXPECT_TRUE(screen->activeInHierarchy());
+      EXPECT_EQ(screen->transform()->childCount(), 2);
+      screen->SetActive(false);
+      screen->SetActive(true);
+      EXPECT_EQ(made, 1);
+      journals.push_back(journal);
+      Destroy(holder);
+      Destroy(shelf);
+      engine.Frame(1 / 60.f);
+    }
+    EXPECT_EQ(journals[0], journals[1]);
+    ASSERT_FALSE(journals[1].empty());
+    EXPECT_EQ(journals[1].front(), "screen:Awake");
+  }
+  // Destroyed before it ever shows: nothing is made.
+  engine.SetChildrenMadeAtOnce(false);
+  auto* screen = GameObject::Create("screen");
+  screen->SetActive(false);
+  bool made = false;
+  screen->MakeChildrenOnFirstShow([&made](Transform*) { made = true; });
+  Destroy(screen);
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(made);
+}
+
 TEST_F(LifecycleTest, ParentDeactivationReachesChildrenButKeepsTheirOwnFlag) {
   auto* parent = GameObject::Create("p");
   auto* child = GameObject::Create("c", parent->transform());

@@ -14,7 +14,6 @@ struct MouseRecorder : Behaviour {
 // A button at the centre and a "pin" collider object everywhere the picker looks.
 struct RouterTest : ::testing::Test {
   RouterTest() {
-    Input::Reset();
     s.engine.GetSystem<PointerRouter>();
     pin->AddComponent<MouseRecorder>()->log = &log;
     PointerRouter::SetColliderPicker([this](glm::vec2) { return pin; });
@@ -84,14 +83,12 @@ TEST(PointerRouterPicker, GoesWithItsEngine) {
     });
   }
   Engine second;
-  Input::Reset();
   second.GetSystem<PointerRouter>();
   Input::FeedMouse(10, 20, true);
   second.Frame(1.0f / 60.0f);
   Input::FeedMouse(10, 20, false);
   second.Frame(1.0f / 60.0f);
   EXPECT_EQ(asked, 0);
-  Input::Reset();
 }
 
 // Input is each engine's own: a press fed to an engine that never read it, or a finger and a key that
@@ -134,7 +131,6 @@ TEST(Input, WhatAnEngineWasFedNeverReachesTheNextOne) {
 
 TEST(Input, StateIsLatchedPerFrameAndWentDownLastsOneFrame) {
   Engine e;
-  Input::Reset();
   e.GetSystem<PointerRouter>();
   struct Reader : Behaviour {
     std::vector<std::string> seen;

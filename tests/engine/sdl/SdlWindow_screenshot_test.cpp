@@ -230,7 +230,6 @@ SDL_Event MouseButton(bool down, int x, int y) {
 
 TEST(SdlEvents, PointerFocusAndQuitReachTheEngine) {
   SKIP_WITHOUT_DISPLAY();
-  Input::Reset();
   auto* rec = GameObject::Create("rec")->AddComponent<FocusRecorder>();
   scene.engine.RunFrames(1);
 
@@ -267,7 +266,6 @@ TEST(SdlEvents, PointerFocusAndQuitReachTheEngine) {
   scene.engine.RunFrames(1);
   EXPECT_TRUE(scene.engine.quitRequested());
   EXPECT_EQ(scene.engine.exitCode(), 0);
-  Input::Reset();
 }
 
 TEST(SdlClipboard, GoesThroughTheDesktopWhileAWindowIsOpen) {

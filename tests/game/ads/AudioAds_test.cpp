@@ -220,7 +220,6 @@ TEST(AudioAdSdk, TheAdIsHeardWhileTheGamesSoundIsPausedAndEndsWithTheSetResult) 
   sdk.RequestAndPlay();
   w.Step(2.0);
   EXPECT_EQ(results.back(), AudioAdPlaybackResult::Canceled);
-  AudioListener::SetPause(false);
 }
 
 TEST(AudioAdSdk, AWordThatNamesNoResultIsLeftOutAndTheLogSaysSo) {

@@ -79,7 +79,9 @@ TEST_F(RewardsTest, TheShippedPuzzlePilePaysTwentyACoin) {
   Load();
   auto* pile = gm().puzzleCoinEffect->GetComponent<RewardManager_Ovaro>();
   ASSERT_NE(pile, nullptr);
-  EXPECT_EQ(Pays(pile), 20 * pile->PilesCoinParent->transform()->childCount());
+  const int paid = Pays(pile);  // the pile's coins are made when it first flies
+  EXPECT_EQ(paid, 20 * pile->PilesCoinParent->transform()->childCount());
+  EXPECT_EQ(pile->PilesCoinParent->transform()->childCount(), 10);
 }
 
 TEST_F(RewardsTest, GiftsAreEvenAndSmallerFromTheCoinLimitOn) {

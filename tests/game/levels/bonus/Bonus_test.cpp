@@ -85,6 +85,7 @@ TEST_F(BonusTest, LevelCoinsUnderTheMiddleZoneShowFiveTimesAndTheClaimAsksForTha
 }
 
 TEST_F(BonusTest, AClaimBeforeAnyZoneAsksForNothing) {
+  gm().winScreen->SetActive(true);
   auto& bar = winBar();
   bar.multi = 0;
   bar.total_earning = 30;
@@ -105,9 +106,9 @@ TEST_F(BonusTest, TheLevelBarSweepsWhileGameTimeStandsStillAndTheOlderBarDoesNot
 }
 
 TEST_F(BonusTest, GoldenPinScreenFreezesOnlyTheBodiesThereAtItsOpeningAndResetsItsBonus) {
-  auto& pin = *gm().pinMultilpier;
   GameObject* screen = gm().specialPinScreen.get();
   screen->SetActive(true);
+  auto& pin = *gm().pinMultilpier;
   auto& special = *SpecialPinManager_Ovaro::Instance;
   EXPECT_TRUE(gm().isPopUp);
   EXPECT_EQ(special.pinCoinTxt->text, "+20");

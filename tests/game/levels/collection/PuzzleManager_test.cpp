@@ -143,8 +143,12 @@ TEST_F(PuzzleTest, PiecesFlyInFromTheirColumnsStartPointAndAnyFurtherPieceFromIt
 TEST_F(PuzzleTest, APictureOpenedFromTheListClosesBackToItsEntry) {
   Load();
   gm().showPuzzleView();
-  auto& entry = *screen().puzzleScrollData.at(2);
+  // The puzzle screen lists the entries when it first opens: the entry is taken from the list itself.
+  Transform* card = gm().puzzleLevelView->transform()->Find("Window/PuzzleList/PuzzleEntry_3");
+  ASSERT_NE(card, nullptr);
+  auto& entry = *card->gameObject()->GetComponent<PuzzleScrollElement_Ovaro>();
   entry.OnClickDIrectPuzzle();
+  EXPECT_EQ(screen().puzzleScrollData.at(2).get(), &entry);
   EXPECT_TRUE(gm().isDirectPuzzle);
   EXPECT_EQ(screen().puzzlePieceReward->puzzleID, 3);
   EXPECT_EQ(screen().tapText->text, "Close");
