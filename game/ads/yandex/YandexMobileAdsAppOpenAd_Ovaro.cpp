@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/google/GoogleAdMob_Ovaro.h"
@@ -10,16 +11,9 @@
 void YandexMobileAdsAppOpenAd_Ovaro::Awake() {
   if (!Inasth) Inasth = this;
   appOpenAdLoader = std::make_unique<yandex::AppOpenAdLoader>(yandex::AdKind::AppOpen);
-  Ref<YandexMobileAdsAppOpenAd_Ovaro> self = this;
-  appOpenAdLoader->OnAdLoaded = [self](std::shared_ptr<yandex::AppOpenAd> ad) {
-    if (self) self->HandleAdLoaded(std::move(ad));
-  };
-  appOpenAdLoader->OnAdFailedToLoad = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToLoad(message);
-  };
-  observerId_ = yandex::AppStateObserver::Add([self](bool isInBackground) {
-    if (self) self->HandleAppStateChanged(isInBackground);
-  });
+  appOpenAdLoader->OnAdLoaded = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdLoaded);
+  appOpenAdLoader->OnAdFailedToLoad = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdFailedToLoad);
+  observerId_ = yandex::AppStateObserver::Add(Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAppStateChanged));
 }
 
 void YandexMobileAdsAppOpenAd_Ovaro::OnDestroy() {
@@ -53,22 +47,11 @@ void YandexMobileAdsAppOpenAd_Ovaro::ShowAppOpenAd() {
     DisplayMessage("AppOpenAd is not ready yet");
     return;
   }
-  Ref<YandexMobileAdsAppOpenAd_Ovaro> self = this;
-  appOpenAd->OnAdClicked = [self] {
-    if (self) self->HandleAdClicked();
-  };
-  appOpenAd->OnAdShown = [self] {
-    if (self) self->HandleAdShown();
-  };
-  appOpenAd->OnAdFailedToShow = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToShow(message);
-  };
-  appOpenAd->OnAdImpression = [self](const yandex::ImpressionData* data) {
-    if (self) self->HandleImpression(data);
-  };
-  appOpenAd->OnAdDismissed = [self] {
-    if (self) self->HandleAdDismissed();
-  };
+  appOpenAd->OnAdClicked = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdClicked);
+  appOpenAd->OnAdShown = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdShown);
+  appOpenAd->OnAdFailedToShow = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdFailedToShow);
+  appOpenAd->OnAdImpression = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleImpression);
+  appOpenAd->OnAdDismissed = Bind(this, &YandexMobileAdsAppOpenAd_Ovaro::HandleAdDismissed);
   appOpenAd->Show();
 }
 

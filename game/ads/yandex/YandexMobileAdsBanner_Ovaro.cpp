@@ -1,5 +1,6 @@
 #include "game/ads/yandex/YandexMobileAdsBanner_Ovaro.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "game/ads/yandex/YandexImpression.h"
@@ -29,25 +30,12 @@ void YandexMobileAdsBanner_Ovaro::LoadBanner() {
   banner.reset();
   const auto size = yandex::BannerAdSize::StickySize(GetScreenWidthDp());
   banner = std::make_unique<yandex::Banner>(YandexBannerId, size, yandex::AdPosition::BottomCenter);
-  Ref<YandexMobileAdsBanner_Ovaro> self = this;
-  banner->OnAdLoaded = [self] {
-    if (self) self->HandleAdLoaded();
-  };
-  banner->OnAdFailedToLoad = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToLoad(message);
-  };
-  banner->OnReturnedToApplication = [self] {
-    if (self) self->HandleReturnedToApplication();
-  };
-  banner->OnLeftApplication = [self] {
-    if (self) self->HandleLeftApplication();
-  };
-  banner->OnAdClicked = [self] {
-    if (self) self->HandleAdClicked();
-  };
-  banner->OnImpression = [self](const yandex::ImpressionData* data) {
-    if (self) self->HandleImpression(data);
-  };
+  banner->OnAdLoaded = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleAdLoaded);
+  banner->OnAdFailedToLoad = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleAdFailedToLoad);
+  banner->OnReturnedToApplication = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleReturnedToApplication);
+  banner->OnLeftApplication = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleLeftApplication);
+  banner->OnAdClicked = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleAdClicked);
+  banner->OnImpression = Bind(this, &YandexMobileAdsBanner_Ovaro::HandleImpression);
   banner->LoadAd(CreateAdRequest());
   DisplayMessage("Banner is requested");
 }

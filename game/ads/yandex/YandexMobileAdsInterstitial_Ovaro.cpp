@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "game/ads/audience/FBAdManager_Ovaro.h"
 #include "game/ads/yandex/YandexImpression.h"
@@ -9,13 +10,8 @@
 void YandexMobileAdsInterstitial_Ovaro::Awake() {
   if (!Instash) Instash = this;
   interstitialAdLoader = std::make_unique<yandex::InterstitialAdLoader>(yandex::AdKind::Interstitial);
-  Ref<YandexMobileAdsInterstitial_Ovaro> self = this;
-  interstitialAdLoader->OnAdLoaded = [self](std::shared_ptr<yandex::Interstitial> ad) {
-    if (self) self->HandleAdLoaded(std::move(ad));
-  };
-  interstitialAdLoader->OnAdFailedToLoad = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToLoad(message);
-  };
+  interstitialAdLoader->OnAdLoaded = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdLoaded);
+  interstitialAdLoader->OnAdFailedToLoad = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdFailedToLoad);
 }
 
 void YandexMobileAdsInterstitial_Ovaro::DisplayMessage(const std::string& message) { Log::Info(message); }
@@ -43,22 +39,11 @@ void YandexMobileAdsInterstitial_Ovaro::ShowInterstitial() {
     DisplayMessage("Interstitial is not ready yet");
     return;
   }
-  Ref<YandexMobileAdsInterstitial_Ovaro> self = this;
-  interstitial->OnAdClicked = [self] {
-    if (self) self->HandleAdClicked();
-  };
-  interstitial->OnAdShown = [self] {
-    if (self) self->HandleAdShown();
-  };
-  interstitial->OnAdFailedToShow = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToShow(message);
-  };
-  interstitial->OnAdImpression = [self](const yandex::ImpressionData* data) {
-    if (self) self->HandleImpression(data);
-  };
-  interstitial->OnAdDismissed = [self] {
-    if (self) self->HandleAdDismissed();
-  };
+  interstitial->OnAdClicked = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdClicked);
+  interstitial->OnAdShown = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdShown);
+  interstitial->OnAdFailedToShow = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdFailedToShow);
+  interstitial->OnAdImpression = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleImpression);
+  interstitial->OnAdDismissed = Bind(this, &YandexMobileAdsInterstitial_Ovaro::HandleAdDismissed);
   interstitial->Show();
 }
 

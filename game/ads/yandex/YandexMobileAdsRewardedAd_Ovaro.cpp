@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdManager_Ovaro.h"
 #include "game/ads/audience/FBAdManager_Ovaro.h"
@@ -10,13 +11,8 @@
 void YandexMobileAdsRewardedAd_Ovaro::Awake() {
   if (!Inasth) Inasth = this;
   rewardedAdLoader = std::make_unique<yandex::RewardedAdLoader>(yandex::AdKind::Rewarded);
-  Ref<YandexMobileAdsRewardedAd_Ovaro> self = this;
-  rewardedAdLoader->OnAdLoaded = [self](std::shared_ptr<yandex::RewardedAd> ad) {
-    if (self) self->HandleAdLoaded(std::move(ad));
-  };
-  rewardedAdLoader->OnAdFailedToLoad = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToLoad(message);
-  };
+  rewardedAdLoader->OnAdLoaded = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdLoaded);
+  rewardedAdLoader->OnAdFailedToLoad = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdFailedToLoad);
 }
 
 void YandexMobileAdsRewardedAd_Ovaro::DisplayMessage(const std::string& message) { Log::Info(message); }
@@ -45,25 +41,12 @@ void YandexMobileAdsRewardedAd_Ovaro::ShowRewardedAd() {
     DisplayMessage("RewardedAd is not ready yet");
     return;
   }
-  Ref<YandexMobileAdsRewardedAd_Ovaro> self = this;
-  rewardedAd->OnAdClicked = [self] {
-    if (self) self->HandleAdClicked();
-  };
-  rewardedAd->OnAdShown = [self] {
-    if (self) self->HandleAdShown();
-  };
-  rewardedAd->OnAdFailedToShow = [self](const std::string& message) {
-    if (self) self->HandleAdFailedToShow(message);
-  };
-  rewardedAd->OnAdImpression = [self](const yandex::ImpressionData* data) {
-    if (self) self->HandleImpression(data);
-  };
-  rewardedAd->OnAdDismissed = [self] {
-    if (self) self->HandleAdDismissed();
-  };
-  rewardedAd->OnRewarded = [self](const yandex::Reward& reward) {
-    if (self) self->HandleRewarded(reward);
-  };
+  rewardedAd->OnAdClicked = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdClicked);
+  rewardedAd->OnAdShown = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdShown);
+  rewardedAd->OnAdFailedToShow = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdFailedToShow);
+  rewardedAd->OnAdImpression = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleImpression);
+  rewardedAd->OnAdDismissed = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleAdDismissed);
+  rewardedAd->OnRewarded = Bind(this, &YandexMobileAdsRewardedAd_Ovaro::HandleRewarded);
   rewardedAd->Show();
 }
 

@@ -3,48 +3,27 @@
 #include <algorithm>
 #include <map>
 
-#include "../config/StartupWorld.h"
-#include "game/ads/AdManager_Ovaro.h"
-#include "game/ads/audience/FBAdManager_Ovaro.h"
-#include "game/ads/google/GoogleAdMob_Ovaro.h"
-#include "game/ads/yandex/YandexMobileAdsInterstitial_Ovaro.h"
-#include "game/ads/yandex/YandexMobileAdsRewardedAd_Ovaro.h"
-#include "platform/ads/SimulatedAdNetwork.h"
+#include "AdWorld.h"
 
 namespace {
-class AdFacadeTest : public testing::Test {
+// The facade over every adapter as the loading scene makes them (AdWorld), with the no-ad pop-up and a
+// 30 s pause between interstitials.
+class AdFacadeTest : public testing::Test, protected AdWorld {
  protected:
   void SetUp() override {
-    ads = world.Add<AdManager_Ovaro>("AdManager");
-    google = world.Add<GoogleAdMob_Ovaro>("GoogleAds");
-    fb = world.Add<FBAdManager_Ovaro>("FBAds");
-    yandexInter = world.Add<YandexMobileAdsInterstitial_Ovaro>("YandexInter");
-    yandexReward = world.Add<YandexMobileAdsRewardedAd_Ovaro>("YandexRewarded");
     popup = GameObject::Create("PopupShow");
     popup->SetActive(false);
     ads->PopupShow = popup;
-    ads->showaAd = "true";
-    ads->PreLoad = "true";
-    ads->Adtype = "1";
     ads->intervalTime = 30;
     ads->canshowInter = true;
-    google->InterstitialId = "google-inter";
-    google->RewardedId = "google-rewarded";
-    fb->FBInterID = "audience-inter";
-    fb->FBRewadID = "audience-rewarded";
-    yandexInter->YandexInterId = "yandex-inter";
-    yandexReward->YandexRewadadsId = "yandex-rewarded";
   }
   /// Loads one ad of `kind` ("interstitial" or "rewarded") on each network, filled or not, so the
   /// readiness flags the facade reads come from real loads.
   void Fill(const std::string& kind, bool google, bool audience, bool yandex) {
     // The ad of the case before goes first, with whatever reload its close brings.
     if (Network().CloseShowing()) world.Run(0.05);
-    for (auto [network, fill] : {std::pair{"google", google}, {"audience", audience}, {"yandex", yandex}}) {
-      const std::string block = std::string("adNetwork.") + network + "." + kind;
-      Settings::Current().Set(block + ".fill", std::string(fill ? "always" : "never"));
-      Settings::Current().Set(block + ".loadSeconds", 0.0);
-    }
+    for (auto [network, fill] : {std::pair{"google", google}, {"audience", audience}, {"yandex", yandex}})
+      SetFill(network, kind, fill ? "always" : "never");
     if (kind == "interstitial") {
       this->google->LoadLoadInterstitialAd();
       fb->LoadInterstitial();
@@ -60,7 +39,6 @@ class AdFacadeTest : public testing::Test {
     world.log().Clear();
     shownBefore = Network().calls().size();
   }
-  static SimulatedAdNetwork& Network() { return SimulatedAdNetwork::Current(); }
   /// The one network show that was asked for since the last call, as "network kind" ("" for none).
   std::string Shown() {
     std::string shown;
@@ -86,12 +64,6 @@ class AdFacadeTest : public testing::Test {
   }
 
   std::size_t shownBefore = 0;
-  StartupWorld world;
-  AdManager_Ovaro* ads = nullptr;
-  GoogleAdMob_Ovaro* google = nullptr;
-  FBAdManager_Ovaro* fb = nullptr;
-  YandexMobileAdsInterstitial_Ovaro* yandexInter = nullptr;
-  YandexMobileAdsRewardedAd_Ovaro* yandexReward = nullptr;
   GameObject* popup = nullptr;
 };
 }  // namespace
