@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/TextParts.h"
 #include "engine/json/JsonFields.h"
 
 #include <limits>
@@ -41,14 +42,9 @@ SettingsError Mismatch(const std::string& key, const nlohmann::json& want, const
 }
 
 std::vector<std::string> SplitKey(const std::string& key) {
-  // The parts between dots, as getline would give them (none after a last dot), without a stream.
   std::vector<std::string> parts;
   std::string_view rest(key);
-  while (!rest.empty()) {
-    const std::size_t dot = rest.find('.');
-    parts.emplace_back(rest.substr(0, dot));
-    rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
-  }
+  while (!rest.empty()) parts.emplace_back(NextPart(rest, '.'));
   return parts;
 }
 

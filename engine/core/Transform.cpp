@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TextParts.h"
 
 namespace {
 glm::quat FromEuler(const glm::vec3& deg) {
@@ -133,13 +134,9 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(const std::string& path) const {
   const Transform* cur = this;
-  // The parts between slashes, as getline would give them (none after a last slash); no stream, as
-  // the scene's builders look up hundreds of paths.
   std::string_view rest(path);
   while (!rest.empty()) {
-    const std::size_t slash = rest.find('/');
-    const std::string_view part = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    const std::string_view part = NextPart(rest, '/');
     const Transform* next = nullptr;
     for (auto* c : cur->children_)
       if (c->name() == part) {
