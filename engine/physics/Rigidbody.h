@@ -40,7 +40,8 @@ constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints bits) {
 /// How AddForce/AddTorque apply their vector. Force and Acceleration act during the next step only.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-class Rigidbody : public Component {
+// final: GetComponent<Rigidbody> (every ball's wake, every collider's attach) answers by its exact type.
+class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;

@@ -3,7 +3,8 @@
 // slides it out along its track, and it is gone 0.6 s later.
 #include "engine/core/Behaviour.h"
 
-class PinController_Ovaro : public Behaviour {
+// final: the level counts its pins over the whole scene by exact type, not by a cast per component.
+class PinController_Ovaro final : public Behaviour {
  public:
   bool MoveThePin = false;
   bool isGoldenPin = false;
