@@ -67,11 +67,15 @@ void AnalyticsService::ReportEvent(const std::string& name, const AnalyticsParam
   AnalyticsEvent event{TimeStamp(), name, orderedParams};
   const std::string& dataDir = Application::persistentDataPath();
   if (!dataDir.empty()) {
-    std::error_code ec;
     const std::filesystem::path path = EventLogPath();
-    std::filesystem::create_directories(path.parent_path(), ec);
-    // Opened for each event, so the file can be moved away while the game runs.
+    // Opened for each event, so the file can be moved away while the game runs. The folder is made only
+    // when the open fails: a scene load reports several events, and each used to stat the whole path.
     auto out = WriteFile::Open(path.string(), WriteMode::Append);
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::create_directories(path.parent_path(), ec);
+      out = WriteFile::Open(path.string(), WriteMode::Append);
+    }
     if (!out || !out.value().Write(ToJsonLine(event) + '\n')) {
       // One line per cause, not one per event.
       const std::string why = out ? path.string() + ": cannot be written" : out.error();

@@ -65,6 +65,30 @@ TEST(AnalyticsService, WritesOneJsonLinePerEventWithKeysInOrder) {
   EXPECT_FALSE(std::getline(in, line));
 }
 
+// The log is opened for each event: one moved away, or its whole folder removed, while the game runs
+// gets a fresh file with the next event, and the moved one keeps what it had.
+TEST(AnalyticsService, AnEventAfterTheLogWasMovedOrItsFolderRemovedStillLands) {
+  namespace fs = std::filesystem;
+  for (const bool removeFolder : {false, true}) {
+    TestWorld w;
+    const fs::path log = AnalyticsService::EventLogPath();
+    AnalyticsService::ReportEvent("Before", AnalyticsParams{});
+    const fs::path moved = w.dataDir() / "moved.jsonl";
+    fs::rename(log, moved);
+    if (removeFolder) fs::remove_all(log.parent_path());
+    AnalyticsService::ReportEvent("After", AnalyticsParams{});
+    auto lines = [](const fs::path& p) {
+      std::ifstream in(p);
+      std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      return all;
+    };
+    EXPECT_NE(lines(log).find(R"("event":"After")"), std::string::npos) << "folder removed: " << removeFolder;
+    EXPECT_EQ(lines(log).find("Before"), std::string::npos);
+    EXPECT_NE(lines(moved).find(R"("event":"Before")"), std::string::npos);
+    EXPECT_FALSE(w.log().Contains("analytics:", LogLevel::Warning)) << "folder removed: " << removeFolder;
+  }
+}
+
 TEST(AnalyticsService, EventParametersReplaceInPlace) {
   EventParameters p;
   p.Set("a", 1);
