@@ -131,43 +131,13 @@ std::vector<RankData> ParseRaceScripts(const std::string& json, std::string& err
 
 void BuildRacePanel(Transform* canvas, GameManager* gm) {
   auto* race = MakePanel("raceIndicator", canvas, {0, 356}, {640, 100}, kCream, 30);
-  Transform* t = race->transform();
-  MakeLabel("Title", t, {-262, 20}, {100, 36}, "RACE", 28, kOrange, true);
-  FinishLine(t, {-262, -20});
-  FinishLine(t, {kTrackStart + kTrackLength + 26, -2});
-  MakePanel("Track", t, {kTrackStart + kTrackLength * 0.5f, -2}, {kTrackLength + 30, 16}, {0.91f, 0.84f, 0.74f, 1}, 8);
-  for (int i = 0; i < 9; ++i)
-    MakePanel("Mark", t, {kTrackStart + kTrackLength * (i + 1) / 10.0f, -2}, {3, 10}, {0.80f, 0.72f, 0.62f, 1}, 1);
-
   auto* panel = race->AddComponent<PlayerRace_Ovaro>();
   auto* track = race->AddComponent<RaceTrack>();
   track->shape = kTrackShape;
   track->badgeOffset = kBadgeOffset;
-  // Each racer's bar spans the track, and the track stands its token by the bar's value. The bars'
-  // order under "Bars" is their drawing order, the leader last; the player's token is drawn over them
-  // all, from "Front".
-  auto* bars = MakeRect("Bars", t, {0, 0}, {640, 100});
-  auto* front = MakeRect("Front", t, {0, 0}, {640, 100});
-  for (int i = 0; i < kRacers; ++i) {
-    auto* bar = MakeRect("Racer_" + std::to_string(i + 1), bars->transform(), {0, 0}, {640, 100});
-    auto* slider = bar->AddComponent<Slider>();
-    slider->minValue = 0;
-    slider->maxValue = 100;
-    slider->SetInteractable(false);
-    Image* badge = nullptr;
-    const bool player = i == 0;
-    auto* token = RacerToken(player ? front->transform() : bar->transform(), kRacerLook[static_cast<std::size_t>(i)], player, badge);
-    panel->playerSliders.emplace_back(slider);
-    panel->playersRank.emplace_back(badge);
-    track->bars.emplace_back(slider);
-    track->tokens.emplace_back(static_cast<RectTransform*>(token->transform()));
-    track->badges.emplace_back(static_cast<RectTransform*>(badge->transform()));
-  }
   panel->rankSprites = RaceBadges();
   panel->ranksData = RaceScripts();
   panel->playerRanksData = RacerRecords();
-  for (int i = 0; i < kRacers; ++i)
-    panel->playerSliders[static_cast<std::size_t>(i)]->transform()->SetSiblingIndex(RacerRecords()[static_cast<std::size_t>(i)]->playerSibling);
 
   // Confetti over the board when the race is over.
   auto* burst = GameObject::Create("raceWinPS");
@@ -181,6 +151,38 @@ void BuildRacePanel(Transform* canvas, GameManager* gm) {
 
   race->SetActive(false);
   gm->raceIndicator = race;
+  // Most levels are no race level: the track and its racers are made when the panel first shows. The
+  // race reads its bars and tokens only from its own wake on.
+  race->MakeChildrenOnFirstShow([panel, track](Transform* t) {
+    MakeLabel("Title", t, {-262, 20}, {100, 36}, "RACE", 28, kOrange, true);
+    FinishLine(t, {-262, -20});
+    FinishLine(t, {kTrackStart + kTrackLength + 26, -2});
+    MakePanel("Track", t, {kTrackStart + kTrackLength * 0.5f, -2}, {kTrackLength + 30, 16}, {0.91f, 0.84f, 0.74f, 1}, 8);
+    for (int i = 0; i < 9; ++i)
+      MakePanel("Mark", t, {kTrackStart + kTrackLength * (i + 1) / 10.0f, -2}, {3, 10}, {0.80f, 0.72f, 0.62f, 1}, 1);
+    // Each racer's bar spans the track, and the track stands its token by the bar's value. The bars'
+    // order under "Bars" is their drawing order, the leader last; the player's token is drawn over them
+    // all, from "Front".
+    auto* bars = MakeRect("Bars", t, {0, 0}, {640, 100});
+    auto* front = MakeRect("Front", t, {0, 0}, {640, 100});
+    for (int i = 0; i < kRacers; ++i) {
+      auto* bar = MakeRect("Racer_" + std::to_string(i + 1), bars->transform(), {0, 0}, {640, 100});
+      auto* slider = bar->AddComponent<Slider>();
+      slider->minValue = 0;
+      slider->maxValue = 100;
+      slider->SetInteractable(false);
+      Image* badge = nullptr;
+      const bool player = i == 0;
+      auto* token = RacerToken(player ? front->transform() : bar->transform(), kRacerLook[static_cast<std::size_t>(i)], player, badge);
+      panel->playerSliders.emplace_back(slider);
+      panel->playersRank.emplace_back(badge);
+      track->bars.emplace_back(slider);
+      track->tokens.emplace_back(static_cast<RectTransform*>(token->transform()));
+      track->badges.emplace_back(static_cast<RectTransform*>(badge->transform()));
+    }
+    for (int i = 0; i < kRacers; ++i)
+      panel->playerSliders[static_cast<std::size_t>(i)]->transform()->SetSiblingIndex(RacerRecords()[static_cast<std::size_t>(i)]->playerSibling);
+  });
 }
 
 void FillRaceStartScreen(Transform* window) {

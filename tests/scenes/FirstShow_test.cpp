@@ -98,6 +98,7 @@ TEST(FirstShow, EachScreenOpenedAfterARetryIsTheScreenBuiltWithTheScene) {
       {"specialPinScreen", show(&GameManager::specialPinScreen)},
       {"coinGiftScreen", [](GameManager& gm) { gm.ShowGiftScreen(); }},
       {"raceStartScreen", [](GameManager& gm) { gm.showRaceScreen(); }},
+      {"raceIndicator", [](GameManager& gm) { gm.startRace(); }},
       {"walletScreen", [](GameManager& gm) { gm.showWallet(); }},
       {"PuzzleHolder", show(&GameManager::PuzzleHolder)},
       {"puzzleLevelView", [](GameManager& gm) { gm.showPuzzleView(); }},
