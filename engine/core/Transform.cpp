@@ -42,9 +42,13 @@ glm::vec3 ToEuler(const glm::quat& q) {
 }
 }  // namespace
 
+glm::mat4 Transform::localMatrix() const {
+  return glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+         glm::scale(glm::mat4(1.0f), localScale);
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+  glm::mat4 local = localMatrix();
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

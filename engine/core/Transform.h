@@ -31,6 +31,9 @@ class Transform : public Component {
   void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
 
   [[nodiscard]] glm::mat4 localToWorldMatrix() const;
+  /// The own translation, rotation and scale as one matrix: localToWorldMatrix() is the parent's times
+  /// this, so a pass over a tree can work each object's out from its parent's, with the same result.
+  [[nodiscard]] glm::mat4 localMatrix() const;
   [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
   [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   [[nodiscard]] glm::vec3 TransformDirection(const glm::vec3& local) const;

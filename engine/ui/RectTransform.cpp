@@ -12,8 +12,10 @@ glm::vec2 ParentSize(const RectTransform& rt) {
 
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
-UiRect RectTransform::rect() const {
-  glm::vec2 size = sizeDrivenByCanvas ? canvasSize : ParentSize(*this) * (anchorMax - anchorMin) + sizeDelta;
+UiRect RectTransform::rect() const { return RectIn(ParentSize(*this)); }
+
+UiRect RectTransform::RectIn(glm::vec2 parentSize) const {
+  glm::vec2 size = sizeDrivenByCanvas ? canvasSize : parentSize * (anchorMax - anchorMin) + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -43,15 +45,19 @@ void RectTransform::StretchToParent() {
   SetAnchoredPosition({0.0f, 0.0f});
 }
 
-std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const {
-  UiRect r = rect();
-  glm::mat4 m = localToWorldMatrix();
+namespace {
+std::array<glm::vec2, 4> Corners(const glm::mat4& m, const UiRect& r) {
   auto world = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
   return {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height), world(r.x + r.width, r.y)};
 }
+}  // namespace
 
-UiRect RectTransform::WorldRect() const {
-  auto c = GetWorldCorners();
+std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const { return Corners(localToWorldMatrix(), rect()); }
+
+UiRect RectTransform::WorldRect() const { return WorldBounds(localToWorldMatrix(), rect()); }
+
+UiRect RectTransform::WorldBounds(const glm::mat4& world, const UiRect& local) {
+  auto c = Corners(world, local);
   glm::vec2 lo = c[0], hi = c[0];
   for (auto& p : c) {
     lo = glm::min(lo, p);

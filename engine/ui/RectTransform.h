@@ -27,6 +27,9 @@ class RectTransform : public Transform {
 
   /// The own rectangle in local space (relative to the pivot), canvas units.
   [[nodiscard]] UiRect rect() const;
+  /// rect() for a parent rectangle of this size (zero when the parent is no RectTransform): for a pass
+  /// over a tree that lays each rectangle out from its parent's once, top down.
+  [[nodiscard]] UiRect RectIn(glm::vec2 parentSize) const;
   /// Pivot offset from the anchors' reference point in the parent's rect.
   [[nodiscard]] glm::vec2 anchoredPosition() const;
   void SetAnchoredPosition(glm::vec2 p);
@@ -40,6 +43,8 @@ class RectTransform : public Transform {
   [[nodiscard]] std::array<glm::vec2, 4> GetWorldCorners() const;
   /// Axis-aligned bounds of the world corners (screen pixels under a Canvas).
   [[nodiscard]] UiRect WorldRect() const;
+  /// WorldRect() of a rectangle `local` (rect()) under the world matrix `world` (localToWorldMatrix()).
+  [[nodiscard]] static UiRect WorldBounds(const glm::mat4& world, const UiRect& local);
   /// Whether a world (screen) point is inside the rectangle, rotation and scale included.
   [[nodiscard]] bool ContainsWorldPoint(glm::vec2 p) const;
 

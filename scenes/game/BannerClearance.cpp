@@ -11,12 +11,19 @@
 namespace {
 
 // The lowest edge, in screen pixels, of what is drawn of `t` and everything shown under it: a caption
-// hanging below its button counts as much as the button.
-float DrawnBottom(const Transform* t, float lowest) {
+// hanging below its button counts as much as the button. `world` is t's localToWorldMatrix() and
+// `parentSize` its parent's rect size: worked out once per object on the way down, where asking each
+// object for its WorldRect() would work out every parent's again, every frame.
+float DrawnBottom(const Transform* t, const glm::mat4& world, glm::vec2 parentSize, float lowest) {
   if (!t->gameObject()->activeSelf()) return lowest;
-  if (const auto* g = t->gameObject()->GetComponent<Graphic>(); g && g->enabled())
-    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) lowest = std::min(lowest, rt->WorldRect().y);
-  for (const Transform* child : t->children()) lowest = DrawnBottom(child, lowest);
+  glm::vec2 size{0.0f, 0.0f};
+  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    const UiRect local = rt->RectIn(parentSize);
+    size = local.size();
+    if (const auto* g = t->gameObject()->GetComponent<Graphic>(); g && g->enabled())
+      lowest = std::min(lowest, RectTransform::WorldBounds(world, local).y);
+  }
+  for (const Transform* child : t->children()) lowest = DrawnBottom(child, world * child->localMatrix(), size, lowest);
   return lowest;
 }
 
@@ -30,7 +37,10 @@ void BannerClearance::Update() {
   if (canvas) canvas->UpdateRect();
   const float bannerTop = SimulatedAdNetwork::Current().BannerTop();
   // Where the lowest drawn part would be in the element's own place, in screen pixels.
-  const float baseBottom = DrawnBottom(rt, rt->WorldRect().y) - lift_ * scale;
+  const RectTransform* parent = rt->parentRect();
+  const float baseBottom =
+      DrawnBottom(rt, rt->localToWorldMatrix(), parent ? parent->rect().size() : glm::vec2(0.0f), rt->WorldRect().y) -
+      lift_ * scale;
   lift_ = bannerTop > 0 ? std::max(0.0f, (bannerTop - baseBottom) / scale + margin) : 0.0f;
   auto p = rt->localPosition;
   p.y = baseY_ + lift_;

@@ -46,6 +46,55 @@ TEST(UiLayout, AnchorsPlaceRectsOnScreenAtAnyCanvasScale) {
   }
 }
 
+// A pass over a tree lays each rectangle out from its parent's, top down (the banner clearance does so
+// every frame): each object's world rectangle must come out as its own WorldRect() to the bit, through
+// rotated, scaled and stretched parents and a plain Transform between them.
+TEST(UiLayout, ATopDownPassGivesEachWorldRectToTheBit) {
+  UiTestScene s;
+  auto* panel = s.AddImage("panel", nullptr, {333.3f, 611.7f}, {401.5f, 213.25f});
+  panel->transform()->localRotation = glm::angleAxis(glm::radians(17.0f), glm::vec3(0, 0, 1));
+  panel->transform()->localScale = {0.83f, 1.07f, 1.0f};
+  auto* fill = GameObject::CreateWith<RectTransform>("fill", panel->transform());
+  auto* fillRt = static_cast<RectTransform*>(fill->transform());
+  fillRt->anchorMin = {0.1f, 0.25f};
+  fillRt->anchorMax = {0.9f, 0.7f};
+  fillRt->sizeDelta = {-7.3f, 3.1f};
+  fillRt->localPosition = {12.7f, -4.9f, 0.0f};
+  auto* plain = GameObject::Create("plain", fill->transform());
+  plain->transform()->localPosition = {-3.3f, 9.1f, 0.0f};
+  plain->transform()->localScale = glm::vec3(1.3f);
+  auto* leaf = GameObject::CreateWith<RectTransform>("leaf", plain->transform());
+  auto* leafRt = static_cast<RectTransform*>(leaf->transform());
+  leafRt->sizeDelta = {41.9f, 17.3f};
+  leafRt->pivot = {0.2f, 0.9f};
+  leafRt->localRotation = glm::angleAxis(glm::radians(-31.0f), glm::vec3(0, 0, 1));
+  s.ui.UpdateLayout();
+
+  const auto* top = static_cast<const RectTransform*>(panel->transform());
+  const RectTransform* canvas = top->parentRect();
+  glm::mat4 world = top->localToWorldMatrix();
+  UiRect local = top->RectIn(canvas ? canvas->rect().size() : glm::vec2(0.0f));
+  struct Step {
+    const RectTransform* rt;
+    glm::mat4 world;
+    UiRect local;
+  };
+  std::vector<Step> steps{{top, world, local}};
+  world = world * fillRt->localMatrix();
+  local = fillRt->RectIn(local.size());
+  steps.push_back({fillRt, world, local});
+  world = world * plain->transform()->localMatrix() * leafRt->localMatrix();
+  steps.push_back({leafRt, world, leafRt->RectIn({0.0f, 0.0f})});  // under a plain Transform
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.rt->gameObject()->name);
+    const UiRect want = step.rt->WorldRect(), got = RectTransform::WorldBounds(step.world, step.local);
+    EXPECT_EQ(got.x, want.x);
+    EXPECT_EQ(got.y, want.y);
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+  }
+}
+
 TEST(UiLayout, StretchedChildFollowsParentAndScaledToZeroIsNotHit) {
   UiTestScene s;
   auto* panel = s.AddImage("panel", nullptr, {360, 640}, {400, 200});
