@@ -6,7 +6,23 @@
 
 double AudioClip::length() const {
   if (frequency <= 0 || channels <= 0) return 0;
-  return static_cast<double>(samples.size()) / channels / frequency;
+  return static_cast<double>(Samples().size()) / channels / frequency;
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+  if (make_) {
+    auto make = std::move(make_);
+    make_ = nullptr;
+    samples = make();
+  }
+  return samples;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make, int frequency,
+                                               int channels) {
+  auto c = FromSamples(std::move(name), {}, frequency, channels);
+  c->make_ = std::move(make);
+  return c;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int frequency,

@@ -91,7 +91,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     return true;
   });
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-  if (clip->samples.empty() || clip->channels <= 0 || clip->frequency <= 0) return nullptr;
+  const auto& samples = clip->Samples();
+  if (samples.empty() || clip->channels <= 0 || clip->frequency <= 0) return nullptr;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels), clip->frequency, format_,
                         static_cast<Uint8>(channels_), frequency_) < 0) {
@@ -100,10 +101,10 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
   }
   Converted c;
   c.clip = clip;
-  const auto srcBytes = clip->samples.size() * sizeof(float);
+  const auto srcBytes = samples.size() * sizeof(float);
   cvt.len = static_cast<int>(srcBytes);
   c.bytes.resize(srcBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-  std::memcpy(c.bytes.data(), clip->samples.data(), srcBytes);
+  std::memcpy(c.bytes.data(), samples.data(), srcBytes);
   cvt.buf = c.bytes.data();
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
     Log::Warning("sdl: cannot convert clip \"" + clip->name + "\": " + SDL_GetError());

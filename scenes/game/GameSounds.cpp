@@ -66,9 +66,12 @@ std::shared_ptr<AudioClip> MakeGameSoundClip(int number) {
   if (number < 0 || number >= kGameSoundCount)
     return AudioClip::FromSamples("sound_" + std::to_string(number), {}, kGameSoundRate, 1);
   // Made once per run and shared by every load of the game scene: a clip is never changed once made,
-  // and synthesising all nine took most of a retry.
+  // and synthesising all nine took most of a retry. Each is synthesised at its first play: a headless
+  // run to the game scene plays none, and a level plays only some.
   static std::shared_ptr<AudioClip> made[kGameSoundCount];
   auto& clip = made[number];
-  if (!clip) clip = AudioClip::FromSamples("sound_" + std::to_string(number), SynthesizeGameSound(number), kGameSoundRate, 1);
+  if (!clip)
+    clip = AudioClip::Deferred("sound_" + std::to_string(number), [number] { return SynthesizeGameSound(number); },
+                               kGameSoundRate, 1);
   return clip;
 }

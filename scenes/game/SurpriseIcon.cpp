@@ -27,8 +27,8 @@ glm::vec3 Hue(float h) {
   return glm::mix(glm::vec3(channel(5), channel(3), channel(1)), glm::vec3(1.0f), 0.35f);
 }
 
-/// A badge of colour `i` of 16: a rounded square, a white ring and a gold coin with sparkles.
-std::shared_ptr<Sprite> SurprisePicture(int i) {
+/// The pixels of badge `i` of 16: a rounded square, a white ring and a gold coin with sparkles.
+std::vector<std::uint8_t> PaintSurprise(int i) {
   std::vector<std::uint8_t> rgba(kPictureSize * kPictureSize * 4, 0);
   const glm::vec3 back = Hue(static_cast<float>(i) / 16.0f);
   const glm::vec3 gold{1.0f, 0.82f, 0.25f}, deepGold{0.93f, 0.62f, 0.10f}, white{1, 1, 1};
@@ -54,14 +54,17 @@ std::shared_ptr<Sprite> SurprisePicture(int i) {
       if (std::abs(sx) * std::abs(sy) < 6 && std::abs(sx) + std::abs(sy) < 14) c = white;
       put(x, y, c);
     }
-  return Sprite::Create("surprise_" + std::to_string(i), Texture::Create(kPictureSize, kPictureSize, std::move(rgba)));
+  return rgba;
 }
 
-/// Drawn once a run: every load of the game scene shows the same sixteen.
+/// Made once a run: every load of the game scene shows the same sixteen. Each is painted when the
+/// renderer first draws it, so a headless run paints none and the window only those it has shown.
 const std::vector<std::shared_ptr<Sprite>>& SurprisePictures() {
   static const std::vector<std::shared_ptr<Sprite>> pictures = [] {
     std::vector<std::shared_ptr<Sprite>> all;
-    for (int i = 0; i < 16; ++i) all.push_back(SurprisePicture(i));
+    for (int i = 0; i < 16; ++i)
+      all.push_back(Sprite::Create("surprise_" + std::to_string(i),
+                                   Texture::CreateDeferred(kPictureSize, kPictureSize, [i] { return PaintSurprise(i); })));
     return all;
   }();
   return pictures;

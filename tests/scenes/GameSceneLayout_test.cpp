@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/RandomIconAd_Ovaro.h"
 #include "game/levels/collection/PuzzleLevelScriptableObject.h"
 #include "game/levels/pin/GameLevel_Ovaro.h"
 #include "game/levels/pin/PinController_Ovaro.h"
@@ -21,9 +23,11 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GlobalValues_Ovaro.h"
 #include "game/shell/LevelBtn_Ovaro.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/WinScreen_Ovaro.h"
 #include "scenes/game/level/LevelData.h"
 #include "scenes/game/level/LevelPrefab.h"
+#include "scenes/game/GameSounds.h"
 #include "scenes/game/PinReach.h"
 #include "scenes/game/BoardFraming.h"
 #include "scenes/game/art/RaceArt.h"
@@ -133,8 +137,9 @@ TEST_F(GameSceneLayout, EveryLevelsBackgroundIsAPictureOfTheScene) {
   }
 }
 
-// The collection's pictures and the race's trophies cost nothing until a screen shows them: loading the
-// game scene and playing frames paints none (headless draws nothing), and the first look paints one.
+// The collection's pictures, the race's trophies and the surprise icon's badges cost nothing until a
+// screen shows them: loading the game scene and playing frames paints none (headless draws nothing), and
+// the first look paints one.
 TEST_F(GameSceneLayout, PicturesOfHiddenScreensArePaintedOnlyWhenFirstShown) {
   w.Frames(30);
   auto& gm = *GameManager::Instance;
@@ -147,6 +152,9 @@ TEST_F(GameSceneLayout, PicturesOfHiddenScreensArePaintedOnlyWhenFirstShown) {
   }
   sprites.insert(sprites.end(), RaceTrophies().begin(), RaceTrophies().end());
   sprites.insert(sprites.end(), RaceBadges().begin(), RaceBadges().end());
+  ASSERT_TRUE(RandomIconAd_Ovaro::Instance);
+  EXPECT_EQ(RandomIconAd_Ovaro::Instance->iconSprites.size(), 16u);
+  sprites.insert(sprites.end(), RandomIconAd_Ovaro::Instance->iconSprites.begin(), RandomIconAd_Ovaro::Instance->iconSprites.end());
   for (const auto& sprite : sprites) EXPECT_FALSE(sprite->texture->painted()) << sprite->name;
   // A board shows its picture: many colours, not a blank.
   const Texture& board = *gm.puzzlesData.back()->board->texture;
@@ -155,6 +163,25 @@ TEST_F(GameSceneLayout, PicturesOfHiddenScreensArePaintedOnlyWhenFirstShown) {
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i < px.size(); i += 4) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
   EXPECT_GT(colours.size(), 100u);
+}
+
+// The game's sounds are synthesised when each first plays: a level standing quiet has made none, and a
+// play makes that one sound, the same samples as ever.
+TEST_F(GameSceneLayout, SoundsAreSynthesisedWhenTheyFirstPlay) {
+  w.Frames(30);
+  auto* sm = SoundManager::Instance.get();
+  ASSERT_NE(sm, nullptr);
+  const Ref<AudioSource>* sources[] = {&sm->pinSound,         &sm->ballSound,         &sm->destroyBallSound,
+                                       &sm->bombSound,        &sm->winPsSound,        &sm->coinCollectSound,
+                                       &sm->coinGenerateSound, &sm->bubbleGenerateSound, &sm->bubbleBlastSound};
+  for (const auto* s : sources) {
+    ASSERT_TRUE(*s && (*s)->clip);
+    EXPECT_FALSE((*s)->clip->made()) << (*s)->clip->name;
+  }
+  sm->playSound(5);
+  EXPECT_TRUE(sm->coinCollectSound->clip->made());
+  EXPECT_EQ(sm->coinCollectSound->clip->Samples(), SynthesizeGameSound(5));
+  EXPECT_FALSE(sm->pinSound->clip->made());
 }
 
 TEST_F(GameSceneLayout, TheControllerHoldsTheLevelsCoinPile) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <set>
 
@@ -130,6 +134,84 @@ TEST(ShippedLevels, EveryLevelIsSoundAndTheCheckFindsEachFault) {
     LevelData l = *withBalloon;
     c.make(l);
     EXPECT_NE(CheckLevelBuild(l).find(c.found), std::string::npos) << c.fault << ": " << CheckLevelBuild(l);
+  }
+}
+
+// The quick reader takes every shipped file, and reads it to the same last bit as the general reader.
+TEST(LevelFile, EveryShippedFileIsReadQuicklyAndTheSame) {
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(LevelFolder()))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  ASSERT_EQ(files.size(), Shipped().size());
+  for (const auto& f : files) {
+    std::ifstream in(f);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto general = ParseLevelDocument(text.str(), error);
+    ASSERT_TRUE(general) << f << ": " << error;
+    const auto quick = ReadWrittenLevel(text.str());
+    ASSERT_TRUE(quick) << f << " was left to the general reader";
+    EXPECT_TRUE(*quick == *general) << f;
+  }
+}
+
+// Whatever the text, a level reads as the general reader reads it, or fails with its words; the quick
+// reader takes the plain variations and declines the ones whose meaning is the general reader's call.
+TEST(LevelFile, AnyTextReadsAsTheGeneralReaderReadsIt) {
+  const std::string base =
+      R"({"name": "L", "pins": [{"pos": [0, 1], "end": [2, 1.5], "angle": 90.0}], "cup": {"pos": [0, -4]},)"
+      R"( "bombs": [[0.5, 2]], "solution": [{"pin": 0, "at": 0.5}], "hands": [0], "coins": [3, 9],)"
+      R"( "zones": [{"tag": "CupEntry", "pos": [0, 0], "size": [1, 1]}]})";
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string t = base;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool quick;  // taken by the quick reader
+  } cases[] = {
+      {"compact, integers where floats go, a cup without its rise", base, true},
+      {"laid out on lines", "\n\t{\r\n" + base.substr(1) + "\n", true},
+      {"an unknown key with values of every kind", with(R"("name": "L")", R"("name": "L", "x": {"a": [1, null, true, false, "s", -2.5e-3, {}]})"), true},
+      {"a negative zero written as an integer", with("[0.5, 2]", "[-0, 2]"), true},
+      {"exponents", with("[0.5, 2]", "[5E-1, 0.02e+2]"), true},
+      {"a list key given twice", with(R"("bombs": [[0.5, 2]])", R"("bombs": [[0.5, 2]], "bombs": [[1, 1]])"), false},
+      {"a fraction where an integer goes", with("[3, 9]", "[3.7, 9]"), false},
+      {"a flag where a number goes", with("\"angle\": 90.0", "\"angle\": true"), false},
+      {"a number where a flag goes", with("\"name\": \"L\"", "\"name\": \"L\", \"hard\": 1"), false},
+      {"an escape in a string", with("\"L\"", R"("L\u00e9")"), false},
+      {"a byte past ASCII", with("\"L\"", "\"L\xc3\xa9\""), false},
+      {"a byte-order mark", "\xef\xbb\xbf" + base, false},
+      {"three coin counts", with("[3, 9]", "[3, 9, 4]"), false},
+      {"a point of three numbers", with("[0.5, 2]", "[0.5, 2, 7]"), false},
+      {"an object where a list goes", with(R"("bombs": [[0.5, 2]])", R"("bombs": {})"), false},
+      {"null where a point goes", with(R"("cup": {"pos": [0, -4]})", R"("cup": {"pos": null})"), false},
+      {"an integer past what a double holds", with("[0.5, 2]", "[12345678901234567, 2]"), false},
+      {"a pin without its end", with(", \"end\": [2, 1.5]", ""), false},
+      {"a zone without its tag", with("\"tag\": \"CupEntry\", ", ""), false},
+      {"a pull of a missing pin", with("{\"pin\": 0,", "{\"pin\": 3,"), false},
+      {"a hand at a missing pin", with("\"hands\": [0]", "\"hands\": [-1]"), false},
+      {"text after the level", base + " x", false},
+      {"cut short", base.substr(0, base.size() / 2), false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string generalError, error;
+    const auto general = ParseLevelDocument(c.text, generalError);
+    const auto read = ParseLevel(c.text, error);
+    ASSERT_EQ(read.has_value(), general.has_value()) << error << generalError;
+    EXPECT_EQ(error, generalError);
+    if (read) {
+      EXPECT_TRUE(*read == *general);
+      if (!read->bombs.empty()) {
+        EXPECT_EQ(std::signbit(read->bombs[0].x), std::signbit(general->bombs[0].x));
+      }
+    }
+    EXPECT_EQ(ReadWrittenLevel(c.text).has_value(), c.quick);
   }
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +98,11 @@ std::string WriteLevel(const LevelData& l) {
 }
 
 std::optional<LevelData> ParseLevel(const std::string& text, std::string& error) {
+  if (auto l = ReadWrittenLevel(text)) return l;
+  return ParseLevelDocument(text, error);
+}
+
+std::optional<LevelData> ParseLevelDocument(const std::string& text, std::string& error) {
   try {
     json j = json::parse(text);
     LevelData l;
@@ -173,12 +177,17 @@ std::vector<LevelData> LoadLevelFolder(const std::string& folder, std::string& e
   }
   std::sort(files.begin(), files.end());
   std::vector<LevelData> out;
+  std::string text;
   for (auto& f : files) {
-    std::ifstream in(f);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // A file that cannot be opened reads as empty, and is named as one.
+    text.clear();
+    if (std::FILE* in = std::fopen(f.c_str(), "rb")) {
+      char chunk[16384];
+      for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+      std::fclose(in);
+    }
     std::string why;
-    auto l = ParseLevel(ss.str(), why);
+    auto l = ParseLevel(text, why);
     if (!l) {
       error = "levels: " + f.filename().string() + ": " + why;
       return {};

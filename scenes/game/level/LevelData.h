@@ -8,6 +8,7 @@
 // ovaro-levels generate; a hand-made change to a level file is lost when the levels are generated again.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,6 +17,7 @@ struct LevelBox {
   glm::vec2 pos{0.0f};
   glm::vec2 size{1.0f, 0.2f};
   float angle = 0;  ///< degrees about z
+  bool operator==(const LevelBox&) const = default;
 };
 
 struct LevelPin {
@@ -27,6 +29,7 @@ struct LevelPin {
   int pinID = 0;
   bool golden = false;  ///< opens the special pin screen when pulled; never part of a solution
   bool exit = false;    ///< closes a designed exit in the board's wall (a bomb is sent out through it)
+  bool operator==(const LevelPin&) const = default;
 };
 
 struct LevelBalloon {
@@ -35,11 +38,13 @@ struct LevelBalloon {
   int balls = 5;        ///< small balls it bursts into
   float ballSize = 0.3f;
   float scale = 0.8f;   ///< diameter of the balloon
+  bool operator==(const LevelBalloon&) const = default;
 };
 
 struct LevelZone {
   std::string tag;  ///< "Destroyer", "CupEntry" or "EntryBorder"
   LevelBox box;
+  bool operator==(const LevelZone&) const = default;
 };
 
 struct LevelCup {
@@ -48,11 +53,13 @@ struct LevelCup {
   float height = 1.4f;
   float holderRise = 1.0f;  ///< how far the fill mark rises from the floor once every ball is in
   std::vector<glm::vec2> blastTargets;
+  bool operator==(const LevelCup&) const = default;
 };
 
 struct LevelPull {
   int pin = 0;
   float at = 0;  ///< seconds after the level starts
+  bool operator==(const LevelPull&) const = default;
 };
 
 struct LevelData {
@@ -78,6 +85,7 @@ struct LevelData {
   std::string kind;  ///< what the level brings (the generator's idea), for the record
 
   [[nodiscard]] int ballCount() const;
+  bool operator==(const LevelData&) const = default;
 };
 
 /// An axis-aligned world rectangle.
@@ -99,8 +107,15 @@ float PinPullSide(const LevelPin& pin);
 /// The point on `pin`'s stick `inset` in from the end it is pulled toward (the end with the ring).
 glm::vec2 PinStickPoint(const LevelPin& pin, float inset);
 
-/// Reads a level document; on a bad document returns nothing and sets `error`.
+/// Reads a level document; on a bad document returns nothing and sets `error`. A file as ovaro-levels
+/// writes it is read by ReadWrittenLevel; any other text by ParseLevelDocument.
 std::optional<LevelData> ParseLevel(const std::string& json, std::string& error);
+/// Reads a level file as ovaro-levels writes it, without a tree of JSON values; nothing for any text it
+/// is not sure it reads as ParseLevelDocument does (a fault, a key given twice, an escape in a string, a
+/// number where an integer or a flag belongs), which that reader then takes with its own errors.
+std::optional<LevelData> ReadWrittenLevel(std::string_view text);
+/// The general reader: any JSON document, its faults named by the JSON library.
+std::optional<LevelData> ParseLevelDocument(const std::string& json, std::string& error);
 std::string WriteLevel(const LevelData& level);
 /// Reads content/levels/NNN.json files in number order from `folder`.
 std::vector<LevelData> LoadLevelFolder(const std::string& folder, std::string& error);

@@ -42,6 +42,27 @@ TEST_F(AudioTest, PlayEndsWithTheClipAndPauseAllHoldsEverything) {
   EXPECT_FLOAT_EQ(backend->played()[1].volume, 0.5f);
 }
 
+// A deferred clip costs nothing until its first play makes it, once; it then plays for its length.
+TEST_F(AudioTest, ADeferredClipIsMadeAtItsFirstPlayOnly) {
+  int makes = 0;
+  source->clip = AudioClip::Deferred("tick", [&] {
+    ++makes;
+    return std::vector<float>(11025, 0.2f);  // 0.25 s
+  });
+  EXPECT_FALSE(source->clip->made());
+  EXPECT_EQ(makes, 0);
+  source->Play();
+  EXPECT_EQ(makes, 1);
+  EXPECT_TRUE(source->clip->made());
+  engine.RunFor(0.2);
+  EXPECT_TRUE(source->isPlaying());
+  engine.RunFor(0.1);
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  EXPECT_EQ(makes, 1);
+  EXPECT_EQ(source->clip->Samples(), std::vector<float>(11025, 0.2f));
+}
+
 TEST_F(AudioTest, ASourceThatIgnoresTheListenerPausePlaysOnThroughIt) {
   auto* ad = GameObject::Create("ad")->AddComponent<AudioSource>();
   ad->clip = source->clip;
