@@ -90,7 +90,11 @@ class GameWorld {
     GlobalValues_Ovaro::SetGameLevel(index);
     Random::InitState(1);  // the seed the level check plays with
     engine.LoadSceneNow(1);
-    if (replacement) LevelManager_Ovaro::Instance->gameLevels.at(static_cast<std::size_t>(index)) = MakeLevelPrefab(*replacement);
+    if (replacement) {
+      auto& manager = *LevelManager_Ovaro::Instance;
+      manager.gameLevels = manager.levels();
+      manager.gameLevels.at(static_cast<std::size_t>(index)) = MakeLevelPrefab(*replacement);
+    }
     engine.Frame(kFrame);
     // A player new today is offered the daily reward first; this one leaves it for later.
     if (GameObject* close = GameObject::Find("closeDailyBtn")) UiSystem::Click(close->GetComponent<Button>());

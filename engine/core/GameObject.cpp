@@ -21,6 +21,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) { return Cre
 void GameObject::InstallTransform(std::unique_ptr<Transform> t, Transform* parent) {
   transform_ = t.get();
   t->gameObject_ = this;
+  // Room for the transform and the few components most objects get, made once: grown one by one, the
+  // list was moved to a new block at the second and third component of every object a scene builds.
+  components_.reserve(4);
   components_.push_back(std::move(t));
   ComponentsChanged();
   if (parent) {

@@ -134,17 +134,27 @@ class PassPoses {
 // quarter of a retry when made anew at every scene load). They are kept for the whole run: a fresh world
 // takes its manifolds and algorithms from them, and where in a pool a manifold lives does not change the
 // order Bullet solves contacts in.
+//
+// The dispatcher's table of which algorithm meets which pair of shapes is the same for every world: each
+// world's dispatcher starts as a copy of this one, rather than asking the configuration for every pair of
+// shape types again.
 struct PhysicsWorld::Pools {
   btDefaultCollisionConfiguration config;
-};
-
-struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration& config;
   // Ball against wall or pin is most of the narrow phase: the closed-form sphere-box test meets the same
   // rounded box as the general convex one (radius plus the box margin) at a fraction of its cost.
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
   btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   btCollisionDispatcher dispatcher{&config};
+  Pools() {
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+  }
+};
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration& config;
+  btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -156,14 +166,12 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> dirtyColliders;
   std::vector<Rigidbody*> dirtyRigidbodies;
   bool dirty = false;
+  bool unloading = false;  // the scene's objects are going, and this world with them
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   const LayerMatrix& layers;
 
-  Impl(btDefaultCollisionConfiguration& pools, const LayerMatrix& layerRules) : config(pools), layers(layerRules) {
+  Impl(Pools& pools, const LayerMatrix& layerRules) : config(pools.config), dispatcher(pools.dispatcher), layers(layerRules) {
     filter.layers = &layers;
-    boxSphere.m_swapped = true;
-    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     world.setGravity(ToBt(gravity));
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = kSolverIterations;
@@ -191,7 +199,9 @@ struct PhysicsWorld::Impl {
 
   void RemoveFromWorld(PhysicsBody& b) {
     if (b.inWorld) {
-      WakeWhatTouches(*b.bt);
+      // Unloading, what is woken is either going too or moves into the next world, where it starts
+      // awake: waking it would only walk every pair once per body taken away.
+      if (!unloading) WakeWhatTouches(*b.bt);
       world.removeRigidBody(b.bt.get());
     }
     b.inWorld = false;
@@ -614,7 +624,7 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(pools_->config, layers_)) {
+PhysicsWorld::PhysicsWorld() : pools_(std::make_unique<Pools>()), impl_(std::make_unique<Impl>(*pools_, layers_)) {
   gDeactivationTime = kSleepAfterSeconds;  // Bullet's own setting, one for every world
 }
 
@@ -687,12 +697,14 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody* rb) {
 
 void PhysicsWorld::Flush() { impl_->Flush(); }
 
+void PhysicsWorld::OnSceneUnloading() { impl_->unloading = true; }
+
 void PhysicsWorld::OnSceneUnloaded() {
   // Everything Bullet keeps between steps goes with the old world: the broadphase's tree and proxy
   // numbers, the pair cache's table, the solver's arrays, and the contacts of the last step (the pools the
   // manifolds come from stay, see Pools). Those decide the order contacts are solved in, and with it how a pile of
   // balls falls.
-  auto fresh = std::make_unique<Impl>(pools_->config, layers_);
+  auto fresh = std::make_unique<Impl>(*pools_, layers_);
   Impl& old = *impl_;
   std::vector<PhysicsBody*> back;
   for (auto& b : old.bodies)

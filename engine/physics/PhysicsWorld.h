@@ -20,6 +20,8 @@ class PhysicsWorld : public EngineSystem {
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;
+  /// While the scene's objects go, a body taken away wakes nothing: the world goes with them.
+  void OnSceneUnloading() override;
   /// The Bullet world is made anew once a scene's bodies are gone (the bodies of objects that outlive
   /// the scene move into it), so a level falls the same way whatever was played before it.
   void OnSceneUnloaded() override;

@@ -44,14 +44,15 @@ void LevelManager_Ovaro::setGameLevel() {
   checkLevelDestroy();
   int index = ChooseLevelIndex();
   // A stored level outside the list (a damaged or edited store) would stop every start here.
-  const int count = static_cast<int>(gameLevels.size());
+  const auto& list = levels();
+  const int count = static_cast<int>(list.size());
   if ((index < 0 || index >= count) && count > 0) {
     const int valid = index < 0 ? 0 : count - 1;
     Log::Warning("level: stored level " + std::to_string(index) + " is outside the " + std::to_string(count) +
                  " levels; level " + std::to_string(valid + 1) + " is played");
     index = valid;
   }
-  levelHolder = Instantiate(gameLevels.at(static_cast<std::size_t>(index)));
+  levelHolder = Instantiate(list.at(static_cast<std::size_t>(index)));
 }
 
 void LevelManager_Ovaro::checkLevelDestroy() {

@@ -157,7 +157,7 @@ void BuildLevelObjects(Transform* sceneRoot, Transform* canvas) {
   PointerRouter::SetColliderPicker(SolidUnderPointer);
   auto* gm = sceneRoot->gameObject()->GetComponent<GameManager>();
   auto* manager = GameObject::Create("LevelManager", sceneRoot)->AddComponent<LevelManager_Ovaro>();
-  manager->gameLevels = Engine::Current().GetSystem<LevelLibrary>().Prefabs();
+  manager->library = &Engine::Current().GetSystem<LevelLibrary>().Prefabs();
   if (gm) {
     gm->shakeFeedback = GameObject::Create("shakeFeedback", sceneRoot);
     gm->shakeFeedback->AddComponent<ShakeFeedback>();

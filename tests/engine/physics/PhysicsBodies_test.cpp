@@ -222,6 +222,25 @@ TEST(PhysicsBodies, ASleepingBallFallsWhenWhatItRestsOnIsTakenAway) {
   }
 }
 
+// A scene's floor going with its scene wakes nothing in the world it leaves (that world goes too): the
+// ball kept across the load starts awake in the next world and falls.
+TEST(PhysicsBodies, ASleepingBallKeptAcrossASceneLoadFallsWhenItsFloorGoesWithTheScene) {
+  Engine e;
+  e.RegisterScene(0, "floor", [] { MakeBox("Floor", {0, -3, 0}, {2, 0.2f, 1}); });
+  e.RegisterScene(1, "empty", [] {});
+  e.LoadSceneNow(0);
+  auto* ball = MakeBall("Ball", {0, -2.4f, 0}, 0.5f);
+  ball->GetComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ);
+  DontDestroyOnLoad(ball);
+  e.RunFor(3.0);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  const float restingAt = ball->transform()->position().y;
+  e.LoadSceneNow(1);
+  EXPECT_FALSE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  e.RunFor(0.5);
+  EXPECT_LT(ball->transform()->position().y, restingAt - 0.5f);
+}
+
 TEST(PhysicsBodies, MovePositionCarriesAKinematicBodyThroughTheStep) {
   Engine e;
   auto* pusher = MakeBox("Pusher", {-2, 0, 0}, {0.5f, 2, 1});
