@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -62,14 +63,22 @@ std::vector<float> SynthesizeGameSound(int number, int rate) {
   return s;
 }
 
+namespace {
+// The clips its engine's loads of the game scene share: a clip is never changed once made, and
+// synthesising all nine took most of a retry. The engine's own, so a next engine in one process starts
+// with none made, as a run does.
+class GameSoundBank final : public EngineSystem {
+ public:
+  std::shared_ptr<AudioClip> made[kGameSoundCount];
+};
+}  // namespace
+
 std::shared_ptr<AudioClip> MakeGameSoundClip(int number) {
   if (number < 0 || number >= kGameSoundCount)
     return AudioClip::FromSamples("sound_" + std::to_string(number), {}, kGameSoundRate, 1);
-  // Made once per run and shared by every load of the game scene: a clip is never changed once made,
-  // and synthesising all nine took most of a retry. Each is synthesised at its first play: a headless
-  // run to the game scene plays none, and a level plays only some.
-  static std::shared_ptr<AudioClip> made[kGameSoundCount];
-  auto& clip = made[number];
+  // Each is synthesised at its first play: a headless run to the game scene plays none, and a level
+  // plays only some.
+  auto& clip = Engine::Current().GetSystem<GameSoundBank>().made[number];
   if (!clip)
     clip = AudioClip::Deferred("sound_" + std::to_string(number), [number] { return SynthesizeGameSound(number); },
                                kGameSoundRate, 1);

@@ -12,6 +12,6 @@ inline constexpr int kGameSoundRate = 22050;
 
 /// The samples of sound `number` (0..8); empty for any other number.
 std::vector<float> SynthesizeGameSound(int number, int sampleRate = kGameSoundRate);
-/// The clip of sound `number`, made the first time it is asked for and the same object afterwards; its
-/// samples are synthesised when it first plays.
+/// The clip of sound `number`, made the first time the current engine asks for it and the same object
+/// afterwards; its samples are synthesised when it first plays.
 std::shared_ptr<AudioClip> MakeGameSoundClip(int number);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Saturating.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -61,6 +62,23 @@ TEST(GameSounds, NineShortClipsInRange) {
   }
   EXPECT_TRUE(SynthesizeGameSound(9).empty());
   EXPECT_TRUE(SynthesizeGameSound(-1).empty());
+}
+
+// One engine's loads of the game scene share each clip; the next engine in the process starts with none
+// synthesised, as a fresh run does, so what one engine played never shows in the next.
+TEST(GameSounds, EachEngineHasItsOwnClips) {
+  std::shared_ptr<AudioClip> played;
+  {
+    TestWorld first;
+    played = MakeGameSoundClip(5);
+    EXPECT_EQ(MakeGameSoundClip(5), played) << "shared by the engine's scene loads";
+    EXPECT_EQ(played->Samples(), SynthesizeGameSound(5));
+    EXPECT_TRUE(played->made());
+  }
+  TestWorld next;
+  auto clip = MakeGameSoundClip(5);
+  EXPECT_NE(clip, played);
+  EXPECT_FALSE(clip->made());
 }
 
 TEST(ParentFitter, ScalesToFillTheParent) {
