@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the sanitizer test build and the Release build, runs every test (unit, integration,
 # screenshot under Xvfb; the shipped levels' checks on the Release build), then a short fuzz run. Ends
-# with CTest's summaries.
+# with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,19 +19,11 @@ if [ -f scripts/fuzz.sh ]; then
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
-# The shipped levels are played by the Release build, as players run them, beside the rest of the
-# suite: every level at every pace a person plays at costs four times as much under the sanitizers,
-# whose build still plays the level code in the level player's and the level rules' own tests.
-shipped='^Levels/LevelVerifyPart\.'
-ctest --test-dir build/release -R "$shipped" --output-on-failure -j "$jobs" --timeout 900 >build/release/levels-test.log 2>&1 &
-levels=$!
+# The shipped levels are played by the Release build, as players run them, inside the sanitized run:
+# every level at every pace a person plays at costs four times as much under the sanitizers, whose
+# build still plays the level code in the level player's and the level rules' own tests. The parts hold
+# slots of the run as they use cores (tests/cmake/TestCosts.cmake), so one scheduler shares the jobs.
+export OVARO_SHIPPED_LEVELS_TOOL="$PWD/build/release/tools/levels/ovaro-levels"
 # Screenshot tests need a display: give them a virtual one.
-rc=0
 xvfb-run -a -s "-screen 0 1024x1024x24" \
-  ctest --test-dir build/test -E "$shipped" --output-on-failure -j "$jobs" --timeout 900 || rc=$?
-lrc=0
-wait "$levels" || lrc=$?
-echo "The shipped levels, played by the Release build:"
-cat build/release/levels-test.log
-[ "$lrc" -eq 0 ] || rc=$lrc
-exit "$rc"
+  ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900

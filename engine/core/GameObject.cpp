@@ -89,15 +89,32 @@ void GameObject::OnParentChanged(bool wasActiveInHierarchy, int formerScene) {
   if (now != wasActiveInHierarchy) PropagateActive(now);
 }
 
+namespace {
+// The objects a PropagateActive works through, for every call at once, used as a stack: each call copies
+// its components and then its children to the top, works through them, and gives the stretch back. A
+// callback that shows or hides more objects stacks its own stretch above. One list for the run, where a
+// list per call made two for every object shown or hidden.
+std::vector<ObjectId>& PropagationStack() {
+  static std::vector<ObjectId> stack;
+  return stack;
+}
+struct Stretch {
+  std::vector<ObjectId>& stack;
+  std::size_t base = stack.size();
+  ~Stretch() { stack.resize(base); }
+};
+}  // namespace
+
 void GameObject::PropagateActive(bool active) {
   auto& e = Engine::Current();
+  auto& stack = PropagationStack();
+  Stretch stretch{stack};
   // Work on a copy: a callback may add or remove components or children.
-  std::vector<Ref<Component>> comps;
-  for (auto& c : components_) comps.emplace_back(c.get());
-  for (auto& r : comps) {
+  for (auto& c : components_) stack.push_back(c->id());
+  for (std::size_t i = stretch.base, end = stack.size(); i < end; ++i) {
     // A callback that shows or hides the object again has already told every component the new state.
     if (activeInHierarchy() != active) return;
-    Component* c = r.get();
+    auto* c = static_cast<Component*>(Object::Resolve(stack[i]));
     if (!c) continue;
     c->OnActiveChanged(active);
     if (auto* b = c->AsBehaviour()) {
@@ -107,10 +124,12 @@ void GameObject::PropagateActive(bool active) {
         e.Deactivate(b);
     }
   }
-  std::vector<Ref<GameObject>> kids;
-  for (auto* t : transform_->children()) kids.emplace_back(t->gameObject());
-  for (auto& k : kids)
+  stack.resize(stretch.base);
+  for (auto* t : transform_->children()) stack.push_back(t->gameObject()->id());
+  for (std::size_t i = stretch.base, end = stack.size(); i < end; ++i) {
+    auto* k = static_cast<GameObject*>(Object::Resolve(stack[i]));
     if (k && k->activeSelf_ && k->activeInHierarchy() == active) k->PropagateActive(active);
+  }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

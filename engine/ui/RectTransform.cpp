@@ -45,19 +45,17 @@ void RectTransform::StretchToParent() {
   SetAnchoredPosition({0.0f, 0.0f});
 }
 
-namespace {
-std::array<glm::vec2, 4> Corners(const glm::mat4& m, const UiRect& r) {
+std::array<glm::vec2, 4> RectTransform::WorldCorners(const glm::mat4& m, const UiRect& r) {
   auto world = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
   return {world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height), world(r.x + r.width, r.y)};
 }
-}  // namespace
 
-std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const { return Corners(localToWorldMatrix(), rect()); }
+std::array<glm::vec2, 4> RectTransform::GetWorldCorners() const { return WorldCorners(localToWorldMatrix(), rect()); }
 
 UiRect RectTransform::WorldRect() const { return WorldBounds(localToWorldMatrix(), rect()); }
 
 UiRect RectTransform::WorldBounds(const glm::mat4& world, const UiRect& local) {
-  auto c = Corners(world, local);
+  auto c = WorldCorners(world, local);
   glm::vec2 lo = c[0], hi = c[0];
   for (auto& p : c) {
     lo = glm::min(lo, p);
@@ -66,11 +64,12 @@ UiRect RectTransform::WorldBounds(const glm::mat4& world, const UiRect& local) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool RectTransform::ContainsWorldPoint(glm::vec2 p) const {
+bool RectTransform::ContainsWorldPoint(glm::vec2 p) const { return ContainsWorldPoint(p, localToWorldMatrix(), rect()); }
+
+bool RectTransform::ContainsWorldPoint(glm::vec2 p, const glm::mat4& m, const UiRect& r) {
   // The UI is flat: invert the 2D part of the matrix. A rect scaled to nothing (popping in) is not hit.
-  glm::mat4 m = localToWorldMatrix();
   glm::mat3 flat(glm::vec3(m[0].x, m[0].y, 0.0f), glm::vec3(m[1].x, m[1].y, 0.0f), glm::vec3(m[3].x, m[3].y, 1.0f));
   if (std::abs(glm::determinant(flat)) < 1e-12f) return false;
   glm::vec3 local = glm::inverse(flat) * glm::vec3(p, 1.0f);
-  return rect().Contains({local.x, local.y});
+  return r.Contains({local.x, local.y});
 }

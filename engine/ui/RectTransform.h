@@ -45,8 +45,12 @@ class RectTransform : public Transform {
   [[nodiscard]] UiRect WorldRect() const;
   /// WorldRect() of a rectangle `local` (rect()) under the world matrix `world` (localToWorldMatrix()).
   [[nodiscard]] static UiRect WorldBounds(const glm::mat4& world, const UiRect& local);
+  /// GetWorldCorners() of a rectangle `local` under the world matrix `world`.
+  [[nodiscard]] static std::array<glm::vec2, 4> WorldCorners(const glm::mat4& world, const UiRect& local);
   /// Whether a world (screen) point is inside the rectangle, rotation and scale included.
   [[nodiscard]] bool ContainsWorldPoint(glm::vec2 p) const;
+  /// ContainsWorldPoint() of a rectangle `local` under the world matrix `world`.
+  [[nodiscard]] static bool ContainsWorldPoint(glm::vec2 p, const glm::mat4& world, const UiRect& local);
 
   /// The parent as a RectTransform, or nullptr.
   [[nodiscard]] RectTransform* parentRect() const;

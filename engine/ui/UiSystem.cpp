@@ -32,25 +32,39 @@ void UiSystem::UpdateLayout() {
 std::vector<UiDrawItem> UiSystem::CollectDrawList() {
   UpdateLayout();
   std::vector<UiDrawItem> items;
-  std::function<void(GameObject*, float)> walk = [&](GameObject* go, float alpha) {
-    if (!go->activeSelf() || go->destroying()) return;
-    for (auto* group : go->GetComponents<CanvasGroup>())
-      if (group->enabled()) alpha *= group->alpha;
-    for (auto* g : go->GetComponents<Graphic>()) {
-      auto* rt = g->rectTransform();
-      if (!g->enabled() || !rt) continue;
-      UiDrawItem item;
-      item.graphic = g;
-      item.corners = rt->GetWorldCorners();
-      item.screenRect = rt->WorldRect();
-      item.color = g->color * g->tint;
-      item.color.a *= alpha;
-      item.scale = std::abs(rt->lossyScale().y);
-      items.push_back(item);
-    }
-    for (auto* child : go->transform()->children()) walk(child->gameObject(), alpha);
-  };
-  for (auto* c : SortedCanvases()) walk(c->gameObject(), 1.0f);
+  // An object's world matrix is its parent's times its own, its rectangle is laid out in its parent's
+  // and its scale is its parent's times its own, just as localToWorldMatrix(), rect() and lossyScale()
+  // work them out: the walk carries them down instead of working out every parent's again for each graphic.
+  std::function<void(GameObject*, float, const glm::mat4&, glm::vec2, glm::vec3)> walk =
+      [&](GameObject* go, float alpha, const glm::mat4& world, glm::vec2 parentSize, glm::vec3 scale) {
+        if (!go->activeSelf() || go->destroying()) return;
+        for (auto* group : go->GetComponents<CanvasGroup>())
+          if (group->enabled()) alpha *= group->alpha;
+        const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+        const UiRect local = rt ? rt->RectIn(parentSize) : UiRect{};
+        for (auto* g : go->GetComponents<Graphic>()) {
+          if (!g->enabled() || !rt) continue;
+          UiDrawItem item;
+          item.graphic = g;
+          item.corners = RectTransform::WorldCorners(world, local);
+          item.screenRect = RectTransform::WorldBounds(world, local);
+          item.color = g->color * g->tint;
+          item.color.a *= alpha;
+          item.scale = std::abs(scale.y);
+          item.localToWorld = world;
+          item.localRect = local;
+          items.push_back(item);
+        }
+        const glm::vec2 size = rt ? local.size() : glm::vec2(0.0f);
+        for (auto* child : go->transform()->children())
+          walk(child->gameObject(), alpha, world * child->localMatrix(), size, scale * child->localScale);
+      };
+  for (auto* c : SortedCanvases()) {
+    Transform* t = c->transform();
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const RectTransform* parent = rt ? rt->parentRect() : nullptr;
+    walk(c->gameObject(), 1.0f, t->localToWorldMatrix(), parent ? parent->rect().size() : glm::vec2(0.0f), t->lossyScale());
+  }
   return items;
 }
 
@@ -58,7 +72,7 @@ Graphic* UiSystem::Raycast(glm::vec2 screenPoint) {
   auto items = CollectDrawList();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
-    if (g->raycastTarget && g->rectTransform()->ContainsWorldPoint(screenPoint)) return g;
+    if (g->raycastTarget && RectTransform::ContainsWorldPoint(screenPoint, it->localToWorld, it->localRect)) return g;
   }
   return nullptr;
 }

@@ -23,6 +23,8 @@ struct UiDrawItem {
   UiRect screenRect;                      ///< axis-aligned bounds of the corners
   glm::vec4 color{1.0f};                  ///< color x tint, alpha x CanvasGroup alphas
   float scale = 1.0f;                     ///< screen pixels per canvas unit here (font sizes, radii)
+  glm::mat4 localToWorld{1.0f};           ///< its rect transform's localToWorldMatrix()
+  UiRect localRect;                       ///< and its rect()
 };
 
 class UiSystem : public EngineSystem {

@@ -46,6 +46,18 @@ foreach(shape 450x800 360x800 800x600 1280x720)
       "LevelReplay/LevelReplayShape.EveryPinOfEveryLevelIsPressedWhereTheLevelCheckPressesIt/${shape}_Quarter${quarter}=5")
   endforeach()
 endforeach()
+# The shipped levels' parts each play on a few cores of the run and hold as many of its slots
+# (PROCESSORS), so that ctest -j N keeps to N processes with the parts inside the same run, and they
+# start with the longest tests. No more than a cap set for a shared machine.
+set(ovaro_part_jobs 3)
+if(DEFINED ENV{OVARO_JOBS} AND "$ENV{OVARO_JOBS}" MATCHES "^[0-9]+$" AND "$ENV{OVARO_JOBS}" GREATER 0 AND "$ENV{OVARO_JOBS}" LESS ovaro_part_jobs)
+  set(ovaro_part_jobs $ENV{OVARO_JOBS})
+endif()
+foreach(part 0 1 2 3)
+  set(test "Levels/LevelVerifyPart.EveryShippedLevelIsWonByItsSolutionAndEveryOrderEnds/${part}")
+  list(APPEND ovaro_test_costs "${test}=30")
+  set_tests_properties("${test}" PROPERTIES PROCESSORS ${ovaro_part_jobs} ENVIRONMENT "OVARO_JOBS=${ovaro_part_jobs}")
+endforeach()
 foreach(entry ${ovaro_test_costs})
   string(FIND "${entry}" "=" at REVERSE)
   string(SUBSTRING "${entry}" 0 ${at} name)

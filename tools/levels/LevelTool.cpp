@@ -241,12 +241,20 @@ int CommandVerify(const std::vector<std::string>& args) {
     const auto n = static_cast<int>(RandomOrders(levels[static_cast<std::size_t>(i)], orderCount, OrderSeed(i)).size());
     for (int c = 0; c * kOrderChunk < n; ++c) pieces.push_back({i, c});
   }
+  // The longest pieces first (a level's plays grow with its pins), so that the jobs end together
+  // instead of one of them playing the set's biggest board after the others are done.
+  std::vector<std::size_t> queue(pieces.size());
+  for (std::size_t k = 0; k < queue.size(); ++k) queue[k] = k;
+  auto pinsOf = [&](std::size_t k) { return StoredOrder(levels[static_cast<std::size_t>(pieces[k].level)]).size(); };
+  std::stable_sort(queue.begin(), queue.end(), [&](std::size_t a, std::size_t b) { return pinsOf(a) > pinsOf(b); });
   const auto started = std::chrono::steady_clock::now();
-  const auto lines = RunParallel(static_cast<int>(pieces.size()), jobs, [&](int k) {
-    const Piece p = pieces[static_cast<std::size_t>(k)];
+  const auto queued = RunParallel(static_cast<int>(pieces.size()), jobs, [&](int q) {
+    const Piece p = pieces[queue[static_cast<std::size_t>(q)]];
     const auto& l = levels[static_cast<std::size_t>(p.level)];
     return p.chunk < 0 ? CheckLevel(l, p.level) : CheckOrders(l, p.level, orderCount, p.chunk);
   });
+  std::vector<std::string> lines(pieces.size());
+  for (std::size_t q = 0; q < queue.size(); ++q) lines[queue[q]] = queued[q];
 
   struct Outcome {
     std::vector<std::string> level, orders;  // the level's fields; its order chunks' fields, summed

@@ -19,8 +19,8 @@ struct Run {
   std::string output;
 };
 
-Run Levels(const std::string& args) {
-  const std::string cmd = std::string(OVARO_BINARY_DIR) + "/tools/levels/ovaro-levels " + args + " 2>&1";
+Run Levels(const std::string& args, const std::string& tool = std::string(OVARO_BINARY_DIR) + "/tools/levels/ovaro-levels") {
+  const std::string cmd = tool + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -29,8 +29,8 @@ Run Levels(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-// As many children as the suite's own cap (OVARO_JOBS, set on a shared machine), else one per core:
-// four parts at once beside the rest of the suite must not start sixty sanitizer processes.
+// As many children as the cap the test is given (OVARO_JOBS: on a shared machine, and for each shipped
+// level part the slots it holds of the suite's run, tests/cmake/TestCosts.cmake), else one per core.
 std::string Jobs() {
   if (const char* cap = std::getenv("OVARO_JOBS"); cap && std::atoi(cap) > 0) return std::to_string(std::max(2, std::atoi(cap)));
   return std::to_string(std::max(2u, std::thread::hardware_concurrency()));
@@ -41,13 +41,16 @@ std::string Jobs() {
 // and the orders it is tried in all end, won or lost. The stored order is played at every pace a person
 // plays at, the fixed rules, the boards alike and balls left resting out of a pocket are checked too.
 // Each level is played in a child process; the levels come in four parts so that the parts run beside
-// the rest of the suite.
+// the rest of the suite. OVARO_SHIPPED_LEVELS_TOOL names the ovaro-levels that plays them: the test
+// script runs them in the sanitized suite's own run with the Release build's, as players run the levels
+// (under the sanitizers they cost four times as much).
 class LevelVerifyPart : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelVerifyPart, EveryShippedLevelIsWonByItsSolutionAndEveryOrderEnds) {
   const int first = GetParam() * 65 + 1, last = first + 64;
-  auto run = Levels("verify --jobs " + Jobs() + " --only " + std::to_string(first) +
-                    "-" + std::to_string(last));
+  const char* tool = std::getenv("OVARO_SHIPPED_LEVELS_TOOL");
+  auto run = Levels("verify --jobs " + Jobs() + " --only " + std::to_string(first) + "-" + std::to_string(last),
+                    tool && *tool ? tool : std::string(OVARO_BINARY_DIR) + "/tools/levels/ovaro-levels");
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("65 levels, 0 lost by their solution, 0 unsound, "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(" 0 lost at a person's pace, 0 orders unended, "), std::string::npos) << run.output;
