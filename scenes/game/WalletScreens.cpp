@@ -180,8 +180,9 @@ void BuildHistoryList(Transform* window, WalletManager_Ovaro* wallet) {
   auto* holder = MakeRect("transcationHolder", well->transform(), {0, 0}, {580, 408});
   auto* pager = holder->AddComponent<HistoryPager>();
   Ref<HistoryPager> p(pager);
-  pager->upBtn = MakeButton("pageUpBtn", window, {180, 10}, {90, 56}, kPurple, "\u25b2", [p] { if (p) p->Scroll(-1); }, 28);
-  pager->downBtn = MakeButton("pageDownBtn", window, {280, 10}, {90, 56}, kPurple, "\u25bc", [p] { if (p) p->Scroll(1); }, 28);
+  // Right-aligned with the list below them, so they keep the same margin from the window's rim.
+  pager->upBtn = MakeButton("pageUpBtn", window, {160, 10}, {90, 56}, kPurple, "\u25b2", [p] { if (p) p->Scroll(-1); }, 28);
+  pager->downBtn = MakeButton("pageDownBtn", window, {260, 10}, {90, 56}, kPurple, "\u25bc", [p] { if (p) p->Scroll(1); }, 28);
   pager->wallet = Ref<WalletManager_Ovaro>(wallet);
   wallet->historyPageRows = pager->visibleRows;
   wallet->transcationHolder = holder;

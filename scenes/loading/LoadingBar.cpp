@@ -10,7 +10,10 @@ using namespace ui_palette;
 void BuildLoadingBar(Transform* canvas, LoadingScene_Ovaro* loading) {
   MakeFullScreen("Background", canvas, kSky);
   MakePanel("Sun", canvas, {220, 470}, {180, 180}, {1.0f, 0.90f, 0.55f, 1.0f}, 90);
-  MakePanel("Cloud", canvas, {-190, 380}, {260, 90}, kWhite, 45);
+  // Two puffs over a flat base, so it reads as a cloud rather than a blank plate.
+  auto* cloud = MakePanel("Cloud", canvas, {-190, 380}, {260, 90}, kWhite, 45)->transform();
+  MakePanel("Puff", cloud, {-40, 38}, {116, 116}, kWhite, 58);
+  MakePanel("Puff", cloud, {48, 28}, {92, 92}, kWhite, 46);
   MakePanel("TitlePlate", canvas, {0, 180}, {560, 200}, kCream, 40);
   MakeLabel("Title", canvas, {0, 205}, {540, 100}, "Pin Pull", 84, kOrange, true);
   MakeLabel("Subtitle", canvas, {0, 130}, {540, 50}, "Puzzle Balls", 36, kPurple, true);

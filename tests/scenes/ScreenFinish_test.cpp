@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -156,5 +159,30 @@ TEST_F(ScreenFinish, EveryButtonThatPlaysARewardedAdCarriesTheAdTag) {
     Transform* tag = found[0]->transform()->Find("AdTag");
     ASSERT_NE(tag, nullptr) << name;
     EXPECT_EQ(tag->Find("Glyph")->gameObject()->GetComponent<Text>()->text, "AD") << name;
+  }
+}
+
+// Every button of the wallet page stands within the column of its history list, so none crowds the
+// window's rim, at a phone's shape, a tall phone's and a wide window's.
+TEST_F(ScreenFinish, TheWalletPagesButtonsStayInsideItsHistoryColumn) {
+  for (const glm::ivec2 shape : {glm::ivec2{450, 800}, glm::ivec2{360, 800}, glm::ivec2{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+    Screen::width = shape.x;
+    Screen::height = shape.y;
+    OpenWallet();
+    Canvas::ForceUpdateCanvases();
+    Transform* window = GameObject::Find("walletScreen")->transform()->Find("Window");
+    ASSERT_NE(window, nullptr);
+    const UiRect column = RectOf(window->Find("HistoryList"));
+    // Hidden ones too: the page buttons show only while the history is longer than the list.
+    std::set<std::string> seen;
+    for (Button* b : window->gameObject()->GetComponentsInChildren<Button>(true)) {
+      const UiRect r = RectOf(b->transform());
+      EXPECT_GE(r.x, column.x - 0.5f) << b->gameObject()->name;
+      EXPECT_LE(r.x + r.width, column.x + column.width + 0.5f) << b->gameObject()->name;
+      seen.insert(b->gameObject()->name);
+    }
+    for (const char* name : {"sendBtn", "withdrawBtn", "copyBtn", "pageUpBtn", "pageDownBtn", "walletBackBtn"})
+      EXPECT_TRUE(seen.count(name)) << name;
   }
 }
