@@ -13,9 +13,9 @@ const std::vector<float>& AudioClip::Samples() const {
   if (make_) {
     auto make = std::move(make_);
     make_ = nullptr;
-    samples = make();
+    samples_ = make();
   }
-  return samples;
+  return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make, int frequency,
@@ -29,7 +29,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
                                                   int channels) {
   auto c = std::make_shared<AudioClip>();
   c->name = std::move(name);
-  c->samples = std::move(samples);
+  c->samples_ = std::move(samples);
   c->frequency = frequency;
   c->channels = channels;
   return c;

@@ -17,10 +17,6 @@ class AudioClip {
   std::string name;
   int frequency = 44100;  ///< samples per second per channel
   int channels = 1;
-  /// Empty until made in a deferred clip, so read them through Samples() where the clip may be one
-  /// (mutable: the first look makes them).
-  mutable std::vector<float> samples;
-
   /// Seconds of sound (made first in a deferred clip).
   [[nodiscard]] double length() const;
   /// The samples, made first in a deferred clip not yet looked at.
@@ -41,5 +37,7 @@ class AudioClip {
   static Result<std::shared_ptr<AudioClip>> LoadWav(const std::string& path);
 
  private:
+  // Read only through Samples(): a deferred clip's stay empty until that first look makes them.
+  mutable std::vector<float> samples_;
   mutable std::function<std::vector<float>()> make_;
 };

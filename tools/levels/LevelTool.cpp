@@ -243,10 +243,12 @@ int CommandVerify(const std::vector<std::string>& args) {
   }
   // The longest pieces first (a level's plays grow with its pins), so that the jobs end together
   // instead of one of them playing the set's biggest board after the others are done.
-  std::vector<std::size_t> queue(pieces.size());
-  for (std::size_t k = 0; k < queue.size(); ++k) queue[k] = k;
-  auto pinsOf = [&](std::size_t k) { return StoredOrder(levels[static_cast<std::size_t>(pieces[k].level)]).size(); };
-  std::stable_sort(queue.begin(), queue.end(), [&](std::size_t a, std::size_t b) { return pinsOf(a) > pinsOf(b); });
+  std::vector<std::size_t> queue(pieces.size()), pins(pieces.size());
+  for (std::size_t k = 0; k < queue.size(); ++k) {
+    queue[k] = k;
+    pins[k] = StoredOrder(levels[static_cast<std::size_t>(pieces[k].level)]).size();
+  }
+  std::stable_sort(queue.begin(), queue.end(), [&](std::size_t a, std::size_t b) { return pins[a] > pins[b]; });
   const auto started = std::chrono::steady_clock::now();
   const auto queued = RunParallel(static_cast<int>(pieces.size()), jobs, [&](int q) {
     const Piece p = pieces[queue[static_cast<std::size_t>(q)]];

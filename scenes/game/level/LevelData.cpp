@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
+
 using nlohmann::json;
 
 namespace {
+// Far above any board ovaro-levels writes (a few kilobytes): only a file that is no level is refused.
+constexpr std::size_t kMaxLevelFileBytes = 16u << 20;
 
 // Three decimals are finer than anything on the board, and keep the files readable.
 double R(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
@@ -177,15 +180,10 @@ std::vector<LevelData> LoadLevelFolder(const std::string& folder, std::string& e
   }
   std::sort(files.begin(), files.end());
   std::vector<LevelData> out;
-  std::string text;
   for (auto& f : files) {
-    // A file that cannot be opened reads as empty, and is named as one.
-    text.clear();
-    if (std::FILE* in = std::fopen(f.c_str(), "rb")) {
-      char chunk[16384];
-      for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
-      std::fclose(in);
-    }
+    // A file that cannot be read reads as empty, and is named as one.
+    auto read = ReadWholeFile(f.string(), kMaxLevelFileBytes, FileKinds::Any);
+    const std::string text = read ? std::move(read).value() : std::string();
     std::string why;
     auto l = ParseLevel(text, why);
     if (!l) {

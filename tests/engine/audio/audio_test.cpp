@@ -169,7 +169,7 @@ TEST(AudioClipWav, ReadsPcm16AndRejectsWhatIsNotWav) {
   ASSERT_TRUE(clip) << clip.error();
   EXPECT_EQ(clip.value()->channels, 2);
   EXPECT_EQ(clip.value()->frequency, 22050);
-  EXPECT_EQ(clip.value()->samples, (std::vector<float>{0.5f, -1.0f, 0.0f, 32767 / 32768.0f}));
+  EXPECT_EQ(clip.value()->Samples(), (std::vector<float>{0.5f, -1.0f, 0.0f, 32767 / 32768.0f}));
   EXPECT_NEAR(clip.value()->length(), 2.0 / 22050, 1e-12);
 
   EXPECT_FALSE(AudioClip::FromWav("junk", {'R', 'I', 'F', 'F', 0, 0}));
